@@ -1,0 +1,282 @@
+#include "platform/Application.h"
+
+#include <algorithm>
+
+#include "platform/Menu.h"
+#include "platform/Timer.h"
+
+namespace platform {
+
+Application::Application(std::unique_ptr<Backend> backend, std::string title)
+    : backend_(std::move(backend)), title_(std::move(title)) {}
+
+Application::~Application() { destroyAll(); }
+
+void Application::adopt(std::unique_ptr<Component> object) {
+  Component& created = *object;
+  components_.push_back(std::move(object));
+  if (auto* form = dynamic_cast<Form*>(&created); form != nullptr && mainForm_ == nullptr)
+    mainForm_ = form;
+  Guard([&] { created.DoCreate(); });
+}
+
+void Application::Start() {
+  if (mainForm_ != nullptr) Guard([&] { mainForm_->Show(); });
+  PresentIfDirty();
+}
+
+void Application::Run() {
+  Start();
+  while (!terminated_) {
+    PresentIfDirty();
+    int timeout = -1;
+    if (const auto deadline = nextDeadline()) {
+      const std::uint64_t now = backend_->Now();
+      timeout = *deadline > now ? static_cast<int>(*deadline - now) : 0;
+    }
+    Event event;
+    if (backend_->WaitEvent(event, timeout)) Dispatch(event);
+    ProcessPosted();
+    fireDueTimers();
+    afterEvent();
+  }
+  destroyAll();
+}
+
+void Application::Halt() { terminated_ = true; }
+
+void Application::afterEvent() {
+  if (terminated_ && !destroyed_) {
+    destroyAll();
+    return;
+  }
+  PresentIfDirty();
+}
+
+void Application::destroyAll() {
+  if (destroyed_) return;
+  destroyed_ = true;
+  terminated_ = true;
+  captured_ = nullptr;
+  zOrder_.clear();
+  while (!components_.empty()) {
+    Component& last = *components_.back();
+    Guard([&] { last.DoDestroy(); });
+    components_.pop_back();
+  }
+  mainForm_ = nullptr;
+}
+
+void Application::Dispatch(const Event& event) {
+  if (destroyed_) return;
+  switch (event.type) {
+    case EventType::MouseDown:
+    case EventType::MouseUp:
+    case EventType::MouseMove:
+    case EventType::MouseWheel:
+      Guard([&] { routeMouse(event); });
+      break;
+    case EventType::KeyDown:
+      Guard([&] {
+        if (Form* top = TopForm()) {
+          bool handled = false;
+          top->KeyDown(event.key, handled);
+        }
+      });
+      break;
+    case EventType::TextInput:
+      Guard([&] {
+        Form* top = TopForm();
+        Control* focused = top != nullptr ? top->Focused() : nullptr;
+        if (focused != nullptr && focused->Visible() && focused->Enabled())
+          focused->TextInput(event.text);
+      });
+      break;
+    case EventType::Quit:
+      Halt();
+      break;
+    case EventType::Deactivate:
+      if (OnDeactivate) Guard(OnDeactivate);
+      break;
+    case EventType::Restore:
+      if (OnRestore) Guard(OnRestore);
+      break;
+    case EventType::Expose:
+      dirty_ = true;
+      break;
+  }
+  afterEvent();
+}
+
+void Application::routeMouse(const Event& event) {
+  Form* top = TopForm();
+  if (top == nullptr) return;
+  if (MenuBar* menu = top->Menu(); menu != nullptr && menu->HandleMouse(event)) {
+    captured_ = nullptr;
+    return;
+  }
+  auto local = [&](Control* control) {
+    const Point origin = control->WindowOrigin();
+    return Point{event.pos.x - origin.x, event.pos.y - origin.y};
+  };
+  Control* target = top->ControlAt(event.pos);
+  switch (event.type) {
+    case EventType::MouseDown:
+      if (target == nullptr) return;
+      captured_ = target;
+      if (target->CanFocus()) top->SetFocus(target);
+      target->MouseDown(event.button, local(target));
+      break;
+    case EventType::MouseUp:
+      if (captured_ != nullptr && captured_->OwnerForm() == top) {
+        Control* pressed = captured_;
+        captured_ = nullptr;
+        pressed->MouseUp(event.button, local(pressed), pressed == target);
+      }
+      break;
+    case EventType::MouseMove: {
+      Control* mover = captured_ != nullptr ? captured_ : target;
+      if (mover != nullptr) mover->MouseMove(local(mover));
+      break;
+    }
+    default:
+      if (target != nullptr) target->MouseWheel(event.wheel);
+      break;
+  }
+}
+
+void Application::Guard(const std::function<void()>& handler) {
+  try {
+    handler();
+  } catch (const std::exception& error) {
+    ShowException(error);
+  }
+}
+
+void Application::ShowException(const std::exception& error) {
+  std::string text = error.what();
+  if (text.empty() || text.back() != '.') text += '.';
+  backend_->ShowMessage(title_, text, MessageKind::Error);
+}
+
+void Application::ShowMessage(const std::string& text) {
+  backend_->ShowMessage(title_, text, MessageKind::Plain);
+}
+
+void Application::Minimize() { backend_->Minimize(); }
+
+void Application::Post(std::function<void()> work) {
+  {
+    std::lock_guard lock(postedMutex_);
+    posted_.push_back(std::move(work));
+  }
+  backend_->Wake();
+}
+
+void Application::ProcessPosted() {
+  std::vector<std::function<void()>> work;
+  {
+    std::lock_guard lock(postedMutex_);
+    work.swap(posted_);
+  }
+  for (auto& item : work) {
+    if (destroyed_) return;
+    Guard(item);
+    afterEvent();
+  }
+}
+
+Form* Application::TopForm() const { return zOrder_.empty() ? nullptr : zOrder_.back(); }
+
+Bitmap Application::Frame() const {
+  Bitmap frame(Form::kWidth, Form::kHeight);
+  if (const Form* top = TopForm()) top->Compose(frame);
+  return frame;
+}
+
+void Application::PresentIfDirty() {
+  if (!dirty_ || destroyed_) return;
+  dirty_ = false;
+  const Form* top = TopForm();
+  backend_->Present(Frame(), top != nullptr ? top->Caption : title_);
+}
+
+void Application::showForm(Form& form) {
+  if (form.Visible()) {
+    bringToFront(form);
+    return;
+  }
+  Form* previousTop = TopForm();
+  form.SetVisibleFlag(true);
+  zOrder_.push_back(&form);
+  dirty_ = true;
+  form.FormShow();
+  activateTop(previousTop);
+}
+
+void Application::hideForm(Form& form) {
+  Form* previousTop = TopForm();
+  form.SetVisibleFlag(false);
+  std::erase(zOrder_, &form);
+  if (form.Menu() != nullptr) form.Menu()->Close();
+  if (captured_ != nullptr && captured_->OwnerForm() == &form) captured_ = nullptr;
+  dirty_ = true;
+  form.FormHide();
+  activateTop(previousTop);
+}
+
+void Application::bringToFront(Form& form) {
+  if (!form.Visible() || TopForm() == &form) return;
+  Form* previousTop = TopForm();
+  std::erase(zOrder_, &form);
+  zOrder_.push_back(&form);
+  dirty_ = true;
+  activateTop(previousTop);
+}
+
+void Application::activateTop(Form* previousTop) {
+  Form* top = TopForm();
+  if (top != nullptr && top != previousTop) top->FormActivate();
+}
+
+void Application::registerTimer(Timer* timer) { timers_.push_back(timer); }
+
+void Application::unregisterTimer(Timer* timer) { std::erase(timers_, timer); }
+
+std::optional<std::uint64_t> Application::nextDeadline() const {
+  std::optional<std::uint64_t> next;
+  for (const Timer* timer : timers_) {
+    if (!timer->enabled_ || timer->interval_ <= 0) continue;
+    if (!next || timer->deadline_ < *next) next = timer->deadline_;
+  }
+  return next;
+}
+
+void Application::fireDueTimers() {
+  const std::uint64_t now = backend_->Now();
+  // One tick per due timer, earliest first; a handler may change any timer.
+  std::vector<Timer*> due;
+  for (Timer* timer : timers_)
+    if (timer->enabled_ && timer->interval_ > 0 && timer->deadline_ <= now) due.push_back(timer);
+  std::ranges::sort(due, {}, &Timer::deadline_);
+  for (Timer* timer : due) {
+    if (destroyed_ || std::ranges::find(timers_, timer) == timers_.end()) continue;
+    if (!timer->enabled_ || timer->deadline_ > now) continue;
+    timer->deadline_ = now + static_cast<std::uint64_t>(timer->interval_);
+    if (timer->OnTimer) Guard(timer->OnTimer);
+  }
+}
+
+void Application::AdvanceClock(std::uint64_t ms) {
+  const std::uint64_t target = backend_->Now() + ms;
+  while (!destroyed_) {
+    const auto deadline = nextDeadline();
+    if (!deadline || *deadline > target) break;
+    backend_->SetNow(std::max(*deadline, backend_->Now()));
+    fireDueTimers();
+    afterEvent();
+  }
+  backend_->SetNow(target);
+}
+
+}  // namespace platform

@@ -1,0 +1,105 @@
+#pragma once
+// The application: creates the program's objects in order, runs the message loop, fires
+// timers, reports errors that leave a handler, and destroys everything in reverse on Halt.
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Backend.h"
+#include "platform/Form.h"
+
+namespace platform {
+
+class Timer;
+
+class Application {
+ public:
+  explicit Application(std::unique_ptr<Backend> backend, std::string title = "Quorvel");
+  ~Application();
+  Application(const Application&) = delete;
+  Application& operator=(const Application&) = delete;
+
+  // Creates T(app, args...) and runs its creation handler; an error there is reported and
+  // the object exists all the same. The first form created is the main form.
+  template <class T, class... Args>
+  T& Create(Args&&... args) {
+    auto object = std::make_unique<T>(*this, std::forward<Args>(args)...);
+    T& created = *object;
+    adopt(std::move(object));
+    return created;
+  }
+
+  Form* MainForm() const { return mainForm_; }
+  const std::string& Title() const { return title_; }
+  Backend& backend() { return *backend_; }
+
+  // Shows the main form; Run does it first.
+  void Start();
+  // The message loop, until Halt; then everything is destroyed.
+  void Run();
+  // Ends the program once the current handler returns.
+  void Halt();
+  bool Terminated() const { return terminated_; }
+  bool Destroyed() const { return destroyed_; }
+
+  // One input event, as the loop delivers it.
+  void Dispatch(const Event& event);
+  // Moves the manual clock on, firing every timer that falls due on the way.
+  void AdvanceClock(std::uint64_t ms);
+  // Work handed over from another thread (media notifications); runs in the loop.
+  void Post(std::function<void()> work);
+  void ProcessPosted();
+
+  // Runs a handler; an error leaving it is shown in the standard error report.
+  void Guard(const std::function<void()>& handler);
+  void ShowException(const std::exception& error);
+  // The program's own message: a plain box with one button.
+  void ShowMessage(const std::string& text);
+  void Minimize();
+
+  // The frame of the top showing form.
+  Bitmap Frame() const;
+  Form* TopForm() const;
+  void MarkDirty() { dirty_ = true; }
+  void PresentIfDirty();
+
+  // Activation of the application as a whole.
+  std::function<void()> OnDeactivate;
+  std::function<void()> OnRestore;
+
+ private:
+  friend class Form;
+  friend class Timer;
+  void adopt(std::unique_ptr<Component> object);
+  void showForm(Form& form);
+  void hideForm(Form& form);
+  void bringToFront(Form& form);
+  void activateTop(Form* previousTop);
+  void registerTimer(Timer* timer);
+  void unregisterTimer(Timer* timer);
+  std::optional<std::uint64_t> nextDeadline() const;
+  void fireDueTimers();
+  void afterEvent();
+  void destroyAll();
+  void routeMouse(const Event& event);
+
+  std::unique_ptr<Backend> backend_;
+  std::string title_;
+  std::vector<std::unique_ptr<Component>> components_;
+  Form* mainForm_ = nullptr;
+  std::vector<Form*> zOrder_;  // showing forms, top last
+  std::vector<Timer*> timers_;
+  Control* captured_ = nullptr;  // the control that took the last mouse down
+  std::mutex postedMutex_;
+  std::vector<std::function<void()>> posted_;
+  bool terminated_ = false;
+  bool destroyed_ = false;
+  bool dirty_ = true;
+};
+
+}  // namespace platform

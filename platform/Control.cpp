@@ -1,0 +1,88 @@
+#include "platform/Control.h"
+
+#include <algorithm>
+
+#include "platform/Form.h"
+
+namespace platform {
+
+Control::Control(Control* parent, Rect bounds) : parent_(parent), bounds_(bounds) {
+  if (parent_ != nullptr) parent_->children_.push_back(this);
+}
+
+Control::~Control() {
+  if (parent_ != nullptr) std::erase(parent_->children_, this);
+}
+
+void Control::SetBounds(Rect bounds) {
+  bounds_ = bounds;
+  Invalidate();
+}
+
+void Control::SetVisible(bool visible) {
+  if (visible_ == visible) return;
+  visible_ = visible;
+  Invalidate();
+}
+
+void Control::SetEnabled(bool enabled) {
+  if (enabled_ == enabled) return;
+  enabled_ = enabled;
+  Invalidate();
+}
+
+Form* Control::OwnerForm() {
+  Control* top = this;
+  while (top->parent_ != nullptr) top = top->parent_;
+  return static_cast<Form*>(top);
+}
+
+Point Control::WindowOrigin() const {
+  if (parent_ == nullptr) return {bounds_.x, bounds_.y};
+  const Point base = parent_->WindowOrigin();
+  const Point offset = parent_->ClientOffset();
+  return {base.x + offset.x + bounds_.x, base.y + offset.y + bounds_.y};
+}
+
+void Control::Invalidate() {
+  Control* top = this;
+  while (top->parent_ != nullptr) top = top->parent_;
+  static_cast<Form*>(top)->MarkDirty();
+}
+
+void Control::MouseDown(MouseButton button, Point at) {
+  if (OnMouseDown) OnMouseDown(button, at);
+}
+
+void Control::MouseUp(MouseButton, Point, bool inside) {
+  if (inside && OnClick) OnClick();
+}
+
+void Control::MouseMove(Point at) {
+  if (OnMouseMove) OnMouseMove(at);
+}
+
+void Control::PaintTree(Bitmap& frame, Point origin) const {
+  Paint(frame, origin);
+  const Point offset = ClientOffset();
+  for (const Control* child : children_) {
+    if (!child->visible_) continue;
+    child->PaintTree(frame, {origin.x + offset.x + child->bounds_.x,
+                             origin.y + offset.y + child->bounds_.y});
+  }
+}
+
+Control* Control::ControlAt(Point at) {
+  const Point offset = ClientOffset();
+  const Point inner{at.x - offset.x, at.y - offset.y};
+  for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
+    Control* child = *it;
+    if (!child->visible_ || !child->bounds_.contains(inner)) continue;
+    if (!child->enabled_) return nullptr;
+    Control* hit = child->ControlAt({inner.x - child->bounds_.x, inner.y - child->bounds_.y});
+    return hit != nullptr ? hit : child;
+  }
+  return nullptr;
+}
+
+}  // namespace platform

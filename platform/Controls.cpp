@@ -1,0 +1,69 @@
+#include "platform/Controls.h"
+
+namespace platform {
+
+PaintBox::PaintBox(Control* parent, Rect bounds)
+    : Control(parent, bounds), canvas_(bounds.w, bounds.h) {}
+
+Bitmap& PaintBox::Canvas() {
+  Invalidate();
+  return canvas_;
+}
+
+void PaintBox::Paint(Bitmap& frame, Point origin) const { frame.Draw(origin.x, origin.y, canvas_); }
+
+Label::Label(Control* parent, Rect bounds, std::string caption)
+    : Control(parent, bounds), caption_(std::move(caption)) {}
+
+void Label::SetCaption(std::string caption) {
+  if (caption == caption_) return;
+  caption_ = std::move(caption);
+  Invalidate();
+}
+
+void Label::Paint(Bitmap& frame, Point origin) const {
+  if (!Transparent) frame.Fill({origin.x, origin.y, Width(), Height()}, BackColor);
+  const Rect area = TextArea();
+  const Rect clip{origin.x + area.x, origin.y + area.y, area.w, area.h};
+  const auto lines = WordWrap ? WrapText(Font, caption_, area.w) : std::vector<std::string>{caption_};
+  const int lineHeight = LineHeight(Font);
+  int y = clip.y;
+  for (const auto& line : lines) {
+    const TextImage text = RenderText(Font, line);
+    int x = clip.x;
+    if (Align == Alignment::Center) x += (area.w - text.width) / 2;
+    if (Align == Alignment::Right) x += area.w - text.width;
+    DrawTextImage(frame, {x, y}, text, Font.color, clip);
+    y += lineHeight;
+  }
+}
+
+Rect StaticText::TextArea() const {
+  return Border ? Rect{2, 2, Width() - 4, Height() - 4} : Label::TextArea();
+}
+
+void StaticText::Paint(Bitmap& frame, Point origin) const {
+  Label::Paint(frame, origin);
+  if (!Border) return;
+  const Rect box{origin.x, origin.y, Width(), Height()};
+  frame.Fill({box.x, box.y, box.w, 1}, colors::White);
+  frame.Fill({box.x, box.y, 1, box.h}, colors::White);
+  frame.Fill({box.x, box.bottom() - 1, box.w, 1}, colors::Grey);
+  frame.Fill({box.right() - 1, box.y, 1, box.h}, colors::Grey);
+}
+
+void Panel::Paint(Bitmap& frame, Point origin) const {
+  frame.Fill({origin.x, origin.y, Width(), Height()}, BackColor);
+}
+
+void Image::AutoSize() {
+  const Rect box = Bounds();
+  SetBounds({box.x, box.y, Picture.width(), Picture.height()});
+}
+
+void Image::Paint(Bitmap& frame, Point origin) const {
+  if (Transparent) frame.DrawTransparent(origin.x, origin.y, Picture);
+  else frame.Draw(origin.x, origin.y, Picture);
+}
+
+}  // namespace platform

@@ -1,0 +1,84 @@
+#pragma once
+// The basic controls: paint box, label, static text, panel and image.
+#include <string>
+
+#include "platform/Control.h"
+#include "platform/Font.h"
+
+namespace platform {
+
+// A surface that keeps what is drawn on it; it has no paint handler.
+class PaintBox : public Control {
+ public:
+  PaintBox(Control* parent, Rect bounds);
+  // Drawing through this reference shows at the next frame.
+  Bitmap& Canvas();
+  const Bitmap& Pixels() const { return canvas_; }
+
+ protected:
+  void Paint(Bitmap& frame, Point origin) const override;
+
+ private:
+  Bitmap canvas_;
+};
+
+enum class Alignment { Left, Center, Right };
+
+class Label : public Control {
+ public:
+  Label(Control* parent, Rect bounds, std::string caption = {});
+
+  const std::string& Caption() const { return caption_; }
+  void SetCaption(std::string caption);
+
+  FontSpec Font;
+  Alignment Align = Alignment::Left;
+  bool WordWrap = false;
+  bool Transparent = true;
+  Color BackColor = colors::Black;
+
+ protected:
+  void Paint(Bitmap& frame, Point origin) const override;
+  // Where the text goes, relative to the control: a border takes room.
+  virtual Rect TextArea() const { return {0, 0, Width(), Height()}; }
+
+ private:
+  std::string caption_;
+};
+
+// A label with an optional one-pixel raised border.
+class StaticText : public Label {
+ public:
+  using Label::Label;
+  bool Border = false;
+
+ protected:
+  void Paint(Bitmap& frame, Point origin) const override;
+  Rect TextArea() const override;
+};
+
+class Panel : public Control {
+ public:
+  using Control::Control;
+  Color BackColor = colors::Black;
+
+ protected:
+  void Paint(Bitmap& frame, Point origin) const override;
+};
+
+// A picture, optionally drawn with the colour of its bottom-left pixel left out;
+// with a click handler it serves as a picture button.
+class Image : public Control {
+ public:
+  using Control::Control;
+  Bitmap Picture;
+  bool Transparent = false;
+
+  // Sizes the control to its picture.
+  void AutoSize();
+
+ protected:
+  void Paint(Bitmap& frame, Point origin) const override;
+};
+
+}  // namespace platform

@@ -1,0 +1,38 @@
+#pragma once
+// Text in the windows' fonts, found through fontconfig by family name.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Bitmap.h"
+
+namespace platform {
+
+struct FontSpec {
+  std::string family = "MS Sans Serif";
+  int height = 13;  // pixels
+  Color color = colors::White;
+  bool bold = false;
+  bool underline = false;
+};
+
+// Rendered text as coverage values, drawn later in any colour.
+struct TextImage {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> coverage;
+};
+
+TextImage RenderText(const FontSpec& font, std::string_view text);
+int TextWidth(const FontSpec& font, std::string_view text);
+int LineHeight(const FontSpec& font);
+// Blends the text into target in the font's colour, within clip.
+void DrawTextImage(Bitmap& target, Point at, const TextImage& text, Color color, Rect clip);
+// Breaks text into lines no wider than width, at blanks where it can.
+std::vector<std::string> WrapText(const FontSpec& font, std::string_view text, int width);
+
+// Pins every family to one font file, so that frames do not depend on the machine's fonts.
+void UseFontFileForAllFamilies(const std::string& path);
+
+}  // namespace platform

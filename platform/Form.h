@@ -1,0 +1,60 @@
+#pragma once
+// A window of the program: an 800 x 600 layer of the one screen window, shown over the
+// others, with its controls and its creation, show, hide, activation and destruction handlers.
+#include <string>
+
+#include "platform/Component.h"
+#include "platform/Control.h"
+
+namespace platform {
+
+class MenuBar;
+
+class Form : public Component, public Control {
+ public:
+  static constexpr int kWidth = 800;
+  static constexpr int kHeight = 600;
+
+  explicit Form(Application& app, std::string caption = "Quorvel");
+
+  std::string Caption;
+  Color BackColor = colors::Black;
+
+  // Showing puts the form on top; hiding uncovers the one beneath.
+  void SetVisible(bool visible) override;
+  void BringToFront();
+  bool Showing() const { return Visible(); }
+  bool Active() const;
+
+  void SetMenu(MenuBar* menu);
+  MenuBar* Menu() const { return menu_; }
+
+  // Keyboard focus: the control that receives keys and typed text.
+  Control* Focused() const { return focused_; }
+  void SetFocus(Control* control);
+
+  void Compose(Bitmap& frame) const;
+  void MarkDirty();
+
+  // Keys reach the menu's shortcuts first, then the focused control.
+  void KeyDown(Key key, bool& handled);
+
+ protected:
+  friend class Application;
+  void DoCreate() override { FormCreate(); }
+  void DoDestroy() override { FormDestroy(); }
+  virtual void FormCreate() {}
+  virtual void FormDestroy() {}
+  virtual void FormShow() {}
+  virtual void FormHide() {}
+  virtual void FormActivate() {}
+
+  Point ClientOffset() const override;
+  void Paint(Bitmap& frame, Point origin) const override;
+
+ private:
+  MenuBar* menu_ = nullptr;
+  Control* focused_ = nullptr;
+};
+
+}  // namespace platform

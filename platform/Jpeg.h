@@ -1,0 +1,14 @@
+#pragma once
+// JPEG decoding from memory.
+#include <cstddef>
+#include <span>
+
+#include "platform/Bitmap.h"
+
+namespace platform {
+
+// Replaces target by the decoded picture at its own size; raises a RuntimeError
+// carrying the decoder's message when the data is not a JPEG it can read.
+void DecodeJpeg(std::span<const std::byte> data, Bitmap& target);
+
+}  // namespace platform

@@ -1,0 +1,279 @@
+#include "platform/Menu.h"
+
+#include <algorithm>
+
+#include "platform/Font.h"
+#include "platform/Form.h"
+
+namespace platform {
+
+namespace {
+constexpr Color kMenuFace{212, 208, 200};
+constexpr Color kHighlight{49, 106, 197};
+constexpr Color kDisabledText{128, 128, 128};
+constexpr Color kShadow{128, 128, 128};
+constexpr int kRowHeight = 20;
+constexpr int kSeparatorHeight = 8;
+constexpr int kBarPadding = 8;
+
+FontSpec menuFont() { return FontSpec{.color = colors::Black}; }
+
+void drawText(Bitmap& frame, const std::string& text, Point at, Color color) {
+  const FontSpec font = menuFont();
+  DrawTextImage(frame, at, RenderText(font, text), color, {0, 0, frame.width(), frame.height()});
+}
+
+int textTop(const Rect& box) { return box.y + (box.h - LineHeight(menuFont())) / 2; }
+
+std::string keyName(Key key) {
+  if (key >= Key::F1 && key <= Key::F12)
+    return "F" + std::to_string(static_cast<int>(key) - static_cast<int>(Key::F1) + 1);
+  return {};
+}
+}  // namespace
+
+MenuItem::MenuItem(MenuItem* parent, std::string caption, Key shortcut)
+    : Caption(std::move(caption)), ShortCut(shortcut), parent_(parent) {}
+
+MenuItem& MenuItem::Add(std::string caption, Key shortcut) {
+  items_.push_back(std::make_unique<MenuItem>(this, std::move(caption), shortcut));
+  return *items_.back();
+}
+
+std::string MenuItem::Text() const {
+  std::string text;
+  for (std::size_t i = 0; i < Caption.size(); ++i) {
+    if (Caption[i] == '&' && i + 1 < Caption.size()) ++i;
+    text += Caption[i];
+  }
+  return text;
+}
+
+MenuBar::MenuBar(Form& form) : form_(form), root_(nullptr, "", Key::None) { form_.SetMenu(this); }
+
+MenuItem& MenuBar::Add(std::string caption, Key shortcut) { return root_.Add(std::move(caption), shortcut); }
+
+Rect MenuBar::barBox(const MenuItem& item) const {
+  int x = 0;
+  for (const auto& top : root_.Items()) {
+    const int w = TextWidth(menuFont(), top->Text()) + 2 * kBarPadding;
+    if (top.get() == &item) return {x, 0, w, kHeight};
+    x += w;
+  }
+  return {};
+}
+
+std::vector<MenuBar::Row> MenuBar::dropRows(const MenuItem& menu, Point at) const {
+  int width = 120;
+  for (const auto& item : menu.Items()) {
+    const int shortcut = item->ShortCut != Key::None ? TextWidth(menuFont(), keyName(item->ShortCut)) + 24 : 0;
+    width = std::max(width, TextWidth(menuFont(), item->Text()) + shortcut + 48);
+  }
+  std::vector<Row> rows;
+  int y = at.y + 3;
+  for (const auto& item : menu.Items()) {
+    const int h = item->IsSeparator() ? kSeparatorHeight : kRowHeight;
+    rows.push_back({item.get(), {at.x + 3, y, width, h}});
+    y += h;
+  }
+  return rows;
+}
+
+Point MenuBar::dropOrigin() const {
+  const Rect box = barBox(*open_);
+  return {box.x, kHeight};
+}
+
+Point MenuBar::subOrigin() const {
+  for (const Row& row : dropRows(*open_, dropOrigin()))
+    if (row.item == openSub_) return {row.box.right() + 1, row.box.y - 3};
+  return {};
+}
+
+const MenuItem* MenuBar::itemAt(Point at, bool& onMenu) const {
+  onMenu = at.y >= 0 && at.y < kHeight && at.x >= 0 && at.x < Form::kWidth;
+  auto search = [&](const MenuItem& menu, Point origin) -> const MenuItem* {
+    const auto rows = dropRows(menu, origin);
+    if (rows.empty()) return nullptr;
+    const Rect frame = Rect::FromCorners(origin.x, origin.y, rows.back().box.right() + 3,
+                                         rows.back().box.bottom() + 3);
+    if (!frame.contains(at)) return nullptr;
+    onMenu = true;
+    for (const Row& row : rows)
+      if (row.box.contains(at)) return row.item;
+    return nullptr;
+  };
+  if (open_ != nullptr) {
+    if (openSub_ != nullptr)
+      if (const MenuItem* hit = search(*openSub_, subOrigin())) return hit;
+    if (const MenuItem* hit = search(*open_, dropOrigin())) return hit;
+    if (onMenu && at.y >= kHeight) return nullptr;
+  }
+  for (const auto& top : root_.Items())
+    if (barBox(*top).contains(at)) return top.get();
+  return nullptr;
+}
+
+void MenuBar::Open(MenuItem& top) {
+  if (!top.Enabled) return;
+  top.Click();
+  open_ = &top;
+  openSub_ = nullptr;
+  hot_ = nullptr;
+  form_.MarkDirty();
+}
+
+void MenuBar::Close() {
+  if (open_ == nullptr) return;
+  open_ = nullptr;
+  openSub_ = nullptr;
+  hot_ = nullptr;
+  form_.MarkDirty();
+}
+
+void MenuBar::choose(const MenuItem& item) {
+  Close();
+  item.Click();
+}
+
+bool MenuBar::HandleMouse(const Event& event) {
+  bool onMenu = false;
+  const MenuItem* item = itemAt(event.pos, onMenu);
+  const bool topLevel = item != nullptr && item->Parent() == &root_;
+  switch (event.type) {
+    case EventType::MouseMove:
+      if (open_ == nullptr) return onMenu;
+      if (item != hot_) {
+        hot_ = item;
+        if (topLevel && item != open_ && !item->Items().empty() && item->Enabled)
+          Open(*const_cast<MenuItem*>(item));
+        else if (item != nullptr && !topLevel && item->Parent() == open_)
+          openSub_ = item->Items().empty() || !item->Enabled ? nullptr : const_cast<MenuItem*>(item);
+        form_.MarkDirty();
+      }
+      return true;
+    case EventType::MouseDown:
+      if (open_ != nullptr) {
+        if (!onMenu || item == open_) {
+          Close();
+        } else if (topLevel && item->Enabled) {
+          if (item->Items().empty()) choose(*item);
+          else Open(*const_cast<MenuItem*>(item));
+        }
+        return true;
+      }
+      if (!onMenu) return false;
+      if (item != nullptr && item->Enabled) {
+        if (item->Items().empty()) item->Click();
+        else Open(*const_cast<MenuItem*>(item));
+      }
+      return true;
+    case EventType::MouseUp:
+      if (open_ != nullptr && item != nullptr && !topLevel && item->Enabled && !item->IsSeparator()) {
+        if (item->Items().empty()) choose(*item);
+        else openSub_ = const_cast<MenuItem*>(item);
+        form_.MarkDirty();
+      }
+      return open_ != nullptr || onMenu;
+    default:
+      return open_ != nullptr || onMenu;
+  }
+}
+
+MenuItem* MenuBar::findShortcut(MenuItem& menu, Key key) {
+  for (const auto& item : menu.Items()) {
+    if (item->ShortCut == key) return item.get();
+    if (MenuItem* found = findShortcut(*item, key)) return found;
+  }
+  return nullptr;
+}
+
+bool MenuBar::KeyDown(Key key) {
+  if (open_ != nullptr) {
+    const MenuItem& menu = openSub_ != nullptr ? *openSub_ : *open_;
+    std::vector<const MenuItem*> choices;
+    for (const auto& item : menu.Items())
+      if (!item->IsSeparator() && item->Enabled) choices.push_back(item.get());
+    auto hot = std::ranges::find(choices, hot_);
+    switch (key) {
+      case Key::Escape:
+        if (openSub_ != nullptr) openSub_ = nullptr;
+        else Close();
+        form_.MarkDirty();
+        return true;
+      case Key::Down:
+      case Key::Up:
+        if (choices.empty()) return true;
+        if (hot == choices.end()) hot_ = key == Key::Down ? choices.front() : choices.back();
+        else if (key == Key::Down) hot_ = std::next(hot) == choices.end() ? choices.front() : *std::next(hot);
+        else hot_ = hot == choices.begin() ? choices.back() : *std::prev(hot);
+        form_.MarkDirty();
+        return true;
+      case Key::Right:
+        if (hot_ != nullptr && !hot_->Items().empty()) openSub_ = const_cast<MenuItem*>(hot_);
+        form_.MarkDirty();
+        return true;
+      case Key::Enter:
+        if (hot_ != nullptr && hot_->Items().empty()) choose(*hot_);
+        else if (hot_ != nullptr) openSub_ = const_cast<MenuItem*>(hot_);
+        return true;
+      default:
+        Close();
+    }
+  }
+  MenuItem* item = findShortcut(root_, key);
+  if (item == nullptr) return false;
+  std::vector<MenuItem*> chain;
+  for (MenuItem* step = item; step != &root_; step = step->Parent()) chain.push_back(step);
+  if (std::ranges::any_of(chain, [](const MenuItem* step) { return !step->Enabled; })) return true;
+  std::ranges::reverse(chain);
+  for (MenuItem* step : chain) step->Click();
+  return true;
+}
+
+void MenuBar::Paint(Bitmap& frame) const {
+  frame.Fill({0, 0, Form::kWidth, kHeight}, kMenuFace);
+  for (const auto& top : root_.Items()) {
+    const Rect box = barBox(*top);
+    const bool open = top.get() == open_;
+    if (open) frame.Fill(box, kHighlight);
+    const Color text = !top->Enabled ? kDisabledText : open ? colors::White : colors::Black;
+    drawText(frame, top->Text(), {box.x + kBarPadding, textTop(box)}, text);
+  }
+  if (open_ == nullptr) return;
+  paintDrop(frame, *open_, dropOrigin());
+  if (openSub_ != nullptr) paintDrop(frame, *openSub_, subOrigin());
+}
+
+void MenuBar::paintDrop(Bitmap& frame, const MenuItem& menu, Point at) const {
+  const auto rows = dropRows(menu, at);
+  if (rows.empty()) return;
+  const Rect outer = Rect::FromCorners(at.x, at.y, rows.back().box.right() + 3, rows.back().box.bottom() + 3);
+  frame.Fill(outer, kShadow);
+  frame.Fill({outer.x, outer.y, outer.w - 1, outer.h - 1}, colors::White);
+  frame.Fill({outer.x + 1, outer.y + 1, outer.w - 2, outer.h - 2}, kMenuFace);
+  for (const Row& row : rows) {
+    const MenuItem& item = *row.item;
+    if (item.IsSeparator()) {
+      const int y = row.box.y + kSeparatorHeight / 2 - 1;
+      frame.Fill({row.box.x + 1, y, row.box.w - 2, 1}, kShadow);
+      frame.Fill({row.box.x + 1, y + 1, row.box.w - 2, 1}, colors::White);
+      continue;
+    }
+    const bool hot = &item == hot_ || &item == openSub_;
+    if (hot && item.Enabled) frame.Fill(row.box, kHighlight);
+    const Color text = !item.Enabled ? kDisabledText : hot ? colors::White : colors::Black;
+    drawText(frame, item.Text(), {row.box.x + 20, textTop(row.box)}, text);
+    if (item.ShortCut != Key::None) {
+      const std::string name = keyName(item.ShortCut);
+      drawText(frame, name, {row.box.right() - 16 - TextWidth(menuFont(), name), textTop(row.box)}, text);
+    }
+    if (!item.Items().empty()) {
+      // A small arrow pointing at the submenu.
+      const int cx = row.box.right() - 10, cy = row.box.y + row.box.h / 2;
+      for (int i = 0; i < 4; ++i) frame.Fill({cx + i, cy - 3 + i, 1, 7 - 2 * i}, text);
+    }
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,54 @@
+#include "platform/Resources.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+#include "platform/Errors.h"
+#include "platform/Jpeg.h"
+
+namespace platform {
+
+namespace {
+bool sameText(std::string_view a, std::string_view b) {
+  return std::ranges::equal(a, b, [](char x, char y) {
+    return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+  });
+}
+}  // namespace
+
+std::span<const std::byte> FindResource(std::string_view type, std::string_view name) {
+  for (const auto& entry : EmbeddedResources()) {
+    if (sameText(entry.type, type) && sameText(entry.name, name))
+      return {entry.begin, static_cast<std::size_t>(entry.end - entry.begin)};
+  }
+  throw RuntimeError("Resource " + std::string(name) + " not found");
+}
+
+void LoadJpegResource(std::string_view name, Bitmap& target) {
+  DecodeJpeg(FindResource("JPEG", name), target);
+}
+
+void LoadBitmapResource(std::string_view name, Bitmap& target) {
+  DecodeBmp(FindResource("BITMAP", name), target);
+}
+
+void DecodeBmp(std::span<const std::byte> data, Bitmap& target) {
+  SDL_RWops* stream = SDL_RWFromConstMem(data.data(), static_cast<int>(data.size()));
+  SDL_Surface* loaded = stream ? SDL_LoadBMP_RW(stream, 1) : nullptr;
+  if (loaded == nullptr) throw RuntimeError(std::string("Bitmap image is not valid: ") + SDL_GetError());
+  SDL_Surface* rgb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_XRGB8888, 0);
+  SDL_FreeSurface(loaded);
+  if (rgb == nullptr) throw RuntimeError(std::string("Bitmap image is not valid: ") + SDL_GetError());
+  target.SetSize(rgb->w, rgb->h);
+  for (int y = 0; y < rgb->h; ++y) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::byte*>(rgb->pixels) +
+                                                             static_cast<long>(y) * rgb->pitch);
+    std::transform(row, row + rgb->w, target.Row(y), [](std::uint32_t p) { return p & 0xFFFFFFu; });
+  }
+  SDL_FreeSurface(rgb);
+}
+
+}  // namespace platform

@@ -1,0 +1,29 @@
+#pragma once
+// Pictures built into the executable, found by type ("JPEG", "BITMAP") and by name,
+// both without regard to case.
+#include <cstddef>
+#include <span>
+#include <string_view>
+
+#include "platform/Bitmap.h"
+
+namespace platform {
+
+struct ResourceEntry {
+  const char* type;
+  const char* name;
+  const std::byte* begin;
+  const std::byte* end;
+};
+
+// The program's table, generated from assets/ by the build.
+std::span<const ResourceEntry> EmbeddedResources();
+
+// Raises "Resource <name> not found" when there is none.
+std::span<const std::byte> FindResource(std::string_view type, std::string_view name);
+void LoadJpegResource(std::string_view name, Bitmap& target);
+void LoadBitmapResource(std::string_view name, Bitmap& target);
+// A BMP file's bytes; raises a RuntimeError when they are not a picture.
+void DecodeBmp(std::span<const std::byte> data, Bitmap& target);
+
+}  // namespace platform

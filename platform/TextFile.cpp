@@ -1,0 +1,114 @@
+#include "platform/TextFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "platform/Errors.h"
+
+namespace platform {
+
+namespace {
+constexpr char kEndOfFile = 26;
+
+[[noreturn]] void raise(IoCode fallback) { throw InOutError(ioCodeFromErrno(errno, fallback)); }
+}  // namespace
+
+TextFileReader::TextFileReader(const std::string& path, TextKind kind) : kind_(kind) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) raise(kDiskReadError);
+  char buffer[8192];
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      const int err = errno;
+      ::close(fd);
+      throw InOutError(ioCodeFromErrno(err, kDiskReadError));
+    }
+    data_.append(buffer, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  end_ = data_.size();
+  if (kind_ == TextKind::Plain) {
+    const auto eof = data_.find(kEndOfFile);
+    if (eof != std::string::npos) end_ = eof;
+  }
+}
+
+std::string TextFileReader::ReadLn() {
+  std::string line;
+  while (pos_ < end_) {
+    const char c = data_[pos_++];
+    if (c == '\n') break;
+    if (c == '\r') {
+      if (pos_ < end_ && data_[pos_] == '\n') {
+        ++pos_;
+        break;
+      }
+      if (kind_ == TextKind::Plain) continue;
+    }
+    line.push_back(c);
+  }
+  return line;
+}
+
+SafeTextFileWriter::SafeTextFileWriter(std::string path)
+    : path_(std::move(path)), tempPath_(path_ + ".new") {
+  fd_ = ::open(tempPath_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  // Creating a file fails with ENOENT only when its folder is missing.
+  if (fd_ < 0 && errno == ENOENT) throw InOutError(kPathNotFound);
+  if (fd_ < 0) raise(kDiskWriteError);
+}
+
+SafeTextFileWriter::~SafeTextFileWriter() {
+  if (fd_ >= 0) {
+    ::close(fd_);
+    ::unlink(tempPath_.c_str());
+  }
+}
+
+void SafeTextFileWriter::WriteLn(std::string_view line) {
+  std::string bytes(line);
+  bytes += "\r\n";
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd_, bytes.data() + done, bytes.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      raise(kDiskWriteError);
+    }
+    done += static_cast<std::size_t>(n);
+  }
+}
+
+void SafeTextFileWriter::Commit() {
+  if (::fsync(fd_) != 0) raise(kDiskWriteError);
+  const int fd = fd_;
+  fd_ = -1;
+  if (::close(fd) != 0) {
+    ::unlink(tempPath_.c_str());
+    raise(kDiskWriteError);
+  }
+  if (::rename(tempPath_.c_str(), path_.c_str()) != 0) {
+    const int err = errno;
+    ::unlink(tempPath_.c_str());
+    throw InOutError(ioCodeFromErrno(err, kDiskWriteError));
+  }
+}
+
+bool FileExists(const std::string& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+void WriteLines(const std::string& path, const std::vector<std::string>& lines) {
+  SafeTextFileWriter writer(path);
+  for (const auto& line : lines) writer.WriteLn(line);
+  writer.Commit();
+}
+
+}  // namespace platform

@@ -1,0 +1,55 @@
+#pragma once
+// Text files with the run time's line rules. Reading: CR LF or LF ends a line, past the end
+// every line reads empty. Writing: lines end with CR LF.
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+enum class TextKind {
+  // Byte 26 ends the file and a lone CR is dropped.
+  Plain,
+  // Lines of complemented bytes: bytes 26 and lone CRs are data (plain 229 and 242).
+  Scrambled,
+};
+
+class TextFileReader {
+ public:
+  // Raises "File not found" or "I/O error %d" when the file cannot be read.
+  explicit TextFileReader(const std::string& path, TextKind kind = TextKind::Plain);
+
+  std::string ReadLn();
+  bool Eof() const { return pos_ >= end_; }
+
+ private:
+  std::string data_;
+  std::size_t pos_ = 0;
+  std::size_t end_ = 0;
+  TextKind kind_;
+};
+
+// Writes a new file beside the target and renames it over the target on Commit, so that a
+// crash or a full disk never leaves the old file lost or half written.
+class SafeTextFileWriter {
+ public:
+  explicit SafeTextFileWriter(std::string path);
+  ~SafeTextFileWriter();
+  SafeTextFileWriter(const SafeTextFileWriter&) = delete;
+  SafeTextFileWriter& operator=(const SafeTextFileWriter&) = delete;
+
+  void WriteLn(std::string_view line);
+  void Commit();
+
+ private:
+  std::string path_;
+  std::string tempPath_;
+  int fd_ = -1;
+};
+
+bool FileExists(const std::string& path);
+// Writes all lines at once through SafeTextFileWriter.
+void WriteLines(const std::string& path, const std::vector<std::string>& lines);
+
+}  // namespace platform

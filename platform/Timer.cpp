@@ -1,0 +1,31 @@
+#include "platform/Timer.h"
+
+#include "platform/Application.h"
+
+namespace platform {
+
+Timer::Timer(Application& app, int interval, bool enabled) : app_(app), interval_(interval) {
+  app_.registerTimer(this);
+  SetEnabled(enabled);
+}
+
+Timer::~Timer() { app_.unregisterTimer(this); }
+
+void Timer::SetInterval(int ms) {
+  interval_ = ms;
+  if (enabled_) restart();
+}
+
+void Timer::SetEnabled(bool enabled) {
+  if (enabled && !enabled_) {
+    enabled_ = true;
+    restart();
+  }
+  enabled_ = enabled;
+}
+
+void Timer::restart() {
+  deadline_ = app_.backend().Now() + static_cast<std::uint64_t>(interval_ > 0 ? interval_ : 1);
+}
+
+}  // namespace platform

@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "platform/Controls.h"
+#include "platform/Timer.h"
+#include "support/TestApp.h"
+
+namespace {
+
+using platform::Application;
+
+// A form that logs its handlers.
+class LoggingForm : public platform::Form {
+ public:
+  LoggingForm(Application& app, std::string name, std::vector<std::string>& log)
+      : Form(app), name_(std::move(name)), log_(log) {}
+
+  platform::Image button{this, {10, 10, 50, 20}};
+
+ protected:
+  void FormCreate() override { log_.push_back(name_ + ".create"); }
+  void FormDestroy() override { log_.push_back(name_ + ".destroy"); }
+  void FormShow() override { log_.push_back(name_ + ".show"); }
+  void FormHide() override { log_.push_back(name_ + ".hide"); }
+  void FormActivate() override { log_.push_back(name_ + ".activate"); }
+
+ private:
+  std::string name_;
+  std::vector<std::string>& log_;
+};
+
+class FailingForm : public platform::Form {
+ public:
+  using Form::Form;
+  bool created = false;
+
+ protected:
+  void FormCreate() override { throw std::runtime_error("Creation failed"); }
+};
+
+TEST(Application, CreatesInOrderAndDestroysInReverseOnHalt) {
+  TestApp t;
+  std::vector<std::string> log;
+  auto& main = t.app().Create<LoggingForm>("main", log);
+  t.app().Create<LoggingForm>("second", log);
+  t.app().Start();
+  EXPECT_EQ(t.app().MainForm(), &main);
+  main.button.OnClick = [&] { t.app().Halt(); };
+  t.Click(20, 20);
+  EXPECT_TRUE(t.app().Destroyed());
+  EXPECT_EQ(log, (std::vector<std::string>{"main.create", "second.create", "main.show", "main.activate",
+                                           "second.destroy", "main.destroy"}));
+}
+
+TEST(Application, ShowingAndHidingStacksTheForms) {
+  TestApp t;
+  std::vector<std::string> log;
+  auto& main = t.app().Create<LoggingForm>("main", log);
+  auto& dialog = t.app().Create<LoggingForm>("dialog", log);
+  t.app().Start();
+  log.clear();
+  dialog.Show();
+  EXPECT_EQ(t.app().TopForm(), &dialog);
+  dialog.Show();  // already shown: no second show handler
+  dialog.Hide();
+  EXPECT_EQ(t.app().TopForm(), &main);
+  main.Hide();
+  EXPECT_EQ(t.app().TopForm(), nullptr);
+  EXPECT_EQ(log, (std::vector<std::string>{"dialog.show", "dialog.activate", "dialog.hide", "main.activate",
+                                           "main.hide"}));
+}
+
+TEST(Application, ReportsAnErrorThatLeavesAHandlerAndGoesOn) {
+  TestApp t;
+  std::vector<std::string> log;
+  auto& failing = t.app().Create<FailingForm>();
+  auto& form = t.app().Create<LoggingForm>("form", log);
+  // The form whose creation failed exists all the same, and start-up went on.
+  EXPECT_EQ(t.app().MainForm(), &failing);
+  EXPECT_EQ(log, std::vector<std::string>{"form.create"});
+  form.Show();
+  int clicks = 0;
+  form.button.OnClick = [&] {
+    ++clicks;
+    throw std::runtime_error("File not found");
+  };
+  t.Click(20, 20);
+  t.Click(20, 20);
+  EXPECT_EQ(clicks, 2);
+  ASSERT_EQ(t.backend().messages.size(), 3u);
+  EXPECT_EQ(t.backend().messages[0].text, "Creation failed.");
+  const auto& report = t.backend().messages[1];
+  EXPECT_EQ(report.title, "Quorvel");
+  EXPECT_EQ(report.text, "File not found.");
+  EXPECT_EQ(report.kind, platform::MessageKind::Error);
+}
+
+TEST(Application, ErrorMessageEndingInAFullStopGetsNoSecond) {
+  TestApp t;
+  t.app().ShowException(std::runtime_error("Done."));
+  EXPECT_EQ(t.backend().messages.at(0).text, "Done.");
+}
+
+TEST(Application, ClickNeedsPressAndReleaseOnTheSameControl) {
+  TestApp t;
+  std::vector<std::string> log;
+  auto& form = t.app().Create<LoggingForm>("form", log);
+  t.app().Start();
+  int clicks = 0;
+  form.button.OnClick = [&] { ++clicks; };
+  t.MouseDown(20, 20);
+  t.app().Dispatch({.type = platform::EventType::MouseUp, .pos = {200, 200}});
+  EXPECT_EQ(clicks, 0);
+  t.Click(59, 29);
+  EXPECT_EQ(clicks, 1);
+  form.button.Hide();
+  t.Click(20, 20);
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST(Timer, TicksAFullIntervalAfterBeingEnabled) {
+  TestApp t;
+  platform::Timer timer(t.app(), 1000);
+  int ticks = 0;
+  timer.OnTimer = [&] { ++ticks; };
+  t.app().AdvanceClock(5000);
+  EXPECT_EQ(ticks, 0) << "a disabled timer never ticks";
+  t.app().AdvanceClock(300);
+  timer.SetEnabled(true);
+  t.app().AdvanceClock(999);
+  EXPECT_EQ(ticks, 0);
+  t.app().AdvanceClock(1);
+  EXPECT_EQ(ticks, 1);
+  t.app().AdvanceClock(3500);
+  EXPECT_EQ(ticks, 4);
+  timer.SetEnabled(true);  // already enabled: the running interval goes on
+  t.app().AdvanceClock(500);
+  EXPECT_EQ(ticks, 5);
+  timer.SetEnabled(false);
+  timer.SetEnabled(true);
+  t.app().AdvanceClock(999);
+  EXPECT_EQ(ticks, 5);
+  timer.SetInterval(200);  // a new interval starts afresh
+  t.app().AdvanceClock(199);
+  EXPECT_EQ(ticks, 5);
+  t.app().AdvanceClock(1);
+  EXPECT_EQ(ticks, 6);
+}
+
+TEST(Timer, HandlerThatDisablesItsTimerStopsTheTicks) {
+  TestApp t;
+  platform::Timer timer(t.app(), 100, true);
+  int ticks = 0;
+  timer.OnTimer = [&] {
+    if (++ticks == 3) timer.SetEnabled(false);
+  };
+  t.app().AdvanceClock(10000);
+  EXPECT_EQ(ticks, 3);
+}
+
+TEST(Application, PostedWorkRunsInTheLoop) {
+  TestApp t;
+  int runs = 0;
+  t.app().Post([&] { ++runs; });
+  EXPECT_EQ(runs, 0);
+  t.app().ProcessPosted();
+  EXPECT_EQ(runs, 1);
+}
+
+}  // namespace

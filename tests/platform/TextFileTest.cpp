@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/Errors.h"
+#include "platform/TextFile.h"
+#include "support/TestApp.h"
+
+namespace {
+
+using platform::TextKind;
+
+std::vector<std::string> readLines(const std::string& bytes, TextKind kind, int count) {
+  TempDir dir;
+  WriteFileBytes(dir.path() + "f.txt", bytes);
+  platform::TextFileReader reader(dir.path() + "f.txt", kind);
+  std::vector<std::string> lines;
+  for (int i = 0; i < count; ++i) lines.push_back(reader.ReadLn());
+  return lines;
+}
+
+using Lines = std::vector<std::string>;
+
+TEST(TextFileReader, FollowsTheLineRules) {
+  const struct {
+    const char* name;
+    std::string bytes;
+    TextKind kind;
+    Lines expected;
+  } cases[] = {
+      {"CR LF", "a\r\nb\r\n", TextKind::Plain, {"a", "b", ""}},
+      {"LF", "a\nb\n", TextKind::Plain, {"a", "b", ""}},
+      {"no final end", "a\nb", TextKind::Plain, {"a", "b", ""}},
+      {"lone CR dropped", "a\rb\r\nc", TextKind::Plain, {"ab", "c", ""}},
+      {"byte 26 ends the file", "a\r\nb\x1a" "c\r\nd\r\n", TextKind::Plain, {"a", "b", ""}},
+      {"past the end", "", TextKind::Plain, {"", "", ""}},
+      {"empty lines", "\r\n\r\nx", TextKind::Plain, {"", "", "x"}},
+      {"scrambled keeps 26", "a\x1a" "b\r\nc", TextKind::Scrambled, {"a\x1a" "b", "c", ""}},
+      {"scrambled keeps lone CR", "a\rb\r\n", TextKind::Scrambled, {"a\rb", "", ""}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(readLines(c.bytes, c.kind, 3), c.expected) << c.name;
+}
+
+TEST(TextFileReader, ReportsMissingAndUnreadableFiles) {
+  TempDir dir;
+  try {
+    platform::TextFileReader reader(dir.path() + "missing.txt");
+    FAIL();
+  } catch (const platform::InOutError& error) {
+    EXPECT_STREQ(error.what(), "File not found");
+  }
+  std::filesystem::create_directory(dir.path() + "folder");
+  EXPECT_THROW(platform::TextFileReader(dir.path() + "folder"), platform::InOutError);
+}
+
+TEST(SafeTextFileWriter, WritesCrLfLinesAndReplacesTheFileWhole) {
+  TempDir dir;
+  const std::string path = dir.path() + "table.dat";
+  WriteFileBytes(path, "old\r\n");
+  {
+    platform::SafeTextFileWriter writer(path);
+    writer.WriteLn("one");
+    // Until the commit the old file stands untouched.
+    EXPECT_EQ(ReadFileBytes(path), "old\r\n");
+    writer.WriteLn("two");
+    writer.Commit();
+  }
+  EXPECT_EQ(ReadFileBytes(path), "one\r\ntwo\r\n");
+  EXPECT_FALSE(std::filesystem::exists(path + ".new"));
+}
+
+TEST(SafeTextFileWriter, AbandonedWriteLeavesTheOldFile) {
+  TempDir dir;
+  const std::string path = dir.path() + "table.dat";
+  WriteFileBytes(path, "old\r\n");
+  {
+    platform::SafeTextFileWriter writer(path);
+    writer.WriteLn("half");
+  }
+  EXPECT_EQ(ReadFileBytes(path), "old\r\n");
+  EXPECT_FALSE(std::filesystem::exists(path + ".new"));
+}
+
+TEST(SafeTextFileWriter, MissingFolderIsAnIoError) {
+  TempDir dir;
+  try {
+    platform::WriteLines(dir.path() + "nowhere/x.sav", {"a"});
+    FAIL();
+  } catch (const platform::InOutError& error) {
+    EXPECT_STREQ(error.what(), "I/O error 3");
+  }
+}
+
+}  // namespace

@@ -1,0 +1,65 @@
+#include "support/TestApp.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+
+#include "platform/Font.h"
+
+TestApp::TestApp() {
+  platform::UseFontFileForAllFamilies("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+  auto backend = std::make_unique<platform::HeadlessBackend>();
+  backend_ = backend.get();
+  app_ = std::make_unique<platform::Application>(std::move(backend));
+}
+
+void TestApp::MouseDown(int x, int y) {
+  app_->Dispatch({.type = platform::EventType::MouseDown, .pos = {x, y}});
+}
+
+void TestApp::Click(int x, int y) {
+  MouseDown(x, y);
+  app_->Dispatch({.type = platform::EventType::MouseUp, .pos = {x, y}});
+}
+
+void TestApp::MouseMove(int x, int y) {
+  app_->Dispatch({.type = platform::EventType::MouseMove, .pos = {x, y}});
+}
+
+void TestApp::Key(platform::Key key) {
+  app_->Dispatch({.type = platform::EventType::KeyDown, .key = key});
+}
+
+void TestApp::Type(const std::string& text) {
+  app_->Dispatch({.type = platform::EventType::TextInput, .text = text});
+}
+
+TempDir::TempDir() {
+  namespace fs = std::filesystem;
+  previous_ = fs::current_path().string();
+  const auto base = fs::temp_directory_path() / "quorvel-tests";
+  fs::create_directories(base);
+  std::random_device seed;
+  fs::path dir;
+  do {
+    dir = base / std::to_string(seed());
+  } while (!fs::create_directory(dir));
+  path_ = dir.string() + "/";
+  fs::current_path(dir);
+}
+
+TempDir::~TempDir() {
+  std::error_code ignored;
+  std::filesystem::current_path(previous_, ignored);
+  std::filesystem::remove_all(path_, ignored);
+}
+
+std::string ReadFileBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteFileBytes(const std::string& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}

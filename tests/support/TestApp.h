@@ -1,0 +1,40 @@
+#pragma once
+// A headless application for tests: manual clock, injected input, recorded messages,
+// and one pinned font so that frames are the same on every machine.
+#include <memory>
+#include <string>
+
+#include "platform/Application.h"
+#include "platform/Headless.h"
+
+class TestApp {
+ public:
+  TestApp();
+  platform::Application& app() { return *app_; }
+  platform::HeadlessBackend& backend() { return *backend_; }
+
+  void Click(int x, int y);
+  void MouseDown(int x, int y);
+  void MouseMove(int x, int y);
+  void Key(platform::Key key);
+  void Type(const std::string& text);
+
+ private:
+  platform::HeadlessBackend* backend_;
+  std::unique_ptr<platform::Application> app_;
+};
+
+// A fresh empty folder under the test temp folder, made the current folder while it lives.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  const std::string& path() const { return path_; }  // ends with "/"
+
+ private:
+  std::string path_;
+  std::string previous_;
+};
+
+std::string ReadFileBytes(const std::string& path);
+void WriteFileBytes(const std::string& path, const std::string& bytes);
