@@ -3,9 +3,23 @@
 #include "platform/Application.h"
 
 class TDataEvents;
+class TFmainmenu;
+class TFinstructions;
+class TFnewgame;
+class TFloadgame;
+class TFgame;
+class TFsavegame;
+class TFhighScores;
 
 struct Program {
   TDataEvents* DataEvents = nullptr;
+  TFmainmenu* Fmainmenu = nullptr;
+  TFinstructions* Finstructions = nullptr;
+  TFnewgame* Fnewgame = nullptr;
+  TFloadgame* Floadgame = nullptr;
+  TFgame* Fgame = nullptr;
+  TFsavegame* Fsavegame = nullptr;
+  TFhighScores* FhighScores = nullptr;
 };
 
 // Creates the data module and then the windows, in the start-up order.

@@ -1,0 +1,130 @@
+#include "game/Board.h"
+
+#include <algorithm>
+
+#include "platform/Convert.h"
+#include "platform/Errors.h"
+#include "platform/Random.h"
+#include "shell/Crypt.h"
+
+using platform::Random;
+
+int BoardGrid::TopLayer(int c, int r) const {
+  for (int l = kLayers; l >= 1; --l)
+    if ((*this)(c, r, l) != 0) return l;
+  return 0;
+}
+
+int BoardGrid::CountTiles() const {
+  int count = 0;
+  for (const auto& column : cells_)
+    for (const auto& cell : column)
+      count += static_cast<int>(std::ranges::count_if(cell, [](std::int32_t k) { return k != 0; }));
+  return count;
+}
+
+void FixQueue(TileQueue& queue, int kindCount) {
+  for (int i = 0; i + 1 < kQueueLength; ++i) {
+    if (queue[i] == 0) {
+      queue[i] = queue[i + 1];
+      queue[i + 1] = 0;
+    }
+    if (queue[i] == 0 && queue[i + 1] == 0) {
+      const auto kind = static_cast<std::int8_t>(Random(kindCount) + 1);
+      queue[i] = kind;
+      queue[i + 1] = kind;
+    }
+  }
+}
+
+std::int8_t TakeTile(TileQueue& queue, int kindCount) {
+  const std::int8_t head = queue[0];
+  queue[0] = 0;
+  FixQueue(queue, kindCount);
+  return head;
+}
+
+namespace {
+[[noreturn]] void refuse(const std::string& path, const std::string& reason) {
+  throw platform::RuntimeError("The layout file " + path + " cannot be played: " + reason);
+}
+}  // namespace
+
+Layout ReadLayout(const std::string& path) {
+  ScrambledFileReader file(path);
+  Layout layout;
+  layout.tileCount = platform::StrToInt(file.ReadLn());
+  for (int r = 1; r <= kRows; ++r) {
+    const std::string line = file.ReadLn();
+    for (int c = 1; c <= kColumns; ++c) {
+      const std::string digit = c <= static_cast<int>(line.size()) ? line.substr(c - 1, 1) : "";
+      const std::int32_t height = platform::StrToInt(digit);
+      if (height < 0 || height > kLayers)
+        refuse(path, "the stack at column " + std::to_string(c) + ", row " + std::to_string(r) + " is " +
+                         std::to_string(height) + " high, and the board has 5 layers");
+      layout.heights[c - 1][r - 1] = static_cast<std::int8_t>(height);
+    }
+  }
+  int sum = 0;
+  for (const auto& column : layout.heights)
+    for (const std::int8_t h : column) sum += h;
+  if (layout.tileCount < 1) refuse(path, "its tile count is " + std::to_string(layout.tileCount));
+  if (layout.tileCount != sum)
+    refuse(path, "its tile count " + std::to_string(layout.tileCount) + " differs from the " +
+                     std::to_string(sum) + " tiles of its stacks");
+  return layout;
+}
+
+int KindCountFor(std::int32_t tileCount) { return std::min<std::int32_t>(tileCount / 3, kMaxKinds); }
+
+std::int32_t MaxPiecesFor(std::int32_t tileCount) { return tileCount + tileCount / 4; }
+
+void Deal(const Layout& layout, BoardGrid& board, TileQueue& queue, int kindCount) {
+  auto heights = layout.heights;
+  std::int32_t remaining = layout.tileCount;
+  do {
+    const int c = Random(kColumns) + 1;
+    const int r = Random(kRows) + 1;
+    std::int8_t& height = heights[c - 1][r - 1];
+    if (height == 0) continue;
+    board(c, r, height) = TakeTile(queue, kindCount);
+    --height;
+    --remaining;
+  } while (remaining != 0);
+}
+
+bool IsBlocked(const BoardGrid& board, int c, int r, int layer) {
+  return c >= 2 && c <= kColumns - 1 && board(c - 1, r, layer) != 0 && board(c + 1, r, layer) != 0;
+}
+
+Cell HitCell(int x, int y) {
+  // Division that rounds down, so that clicks left of or above the surface fall off the board.
+  auto floorDiv = [](int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); };
+  return {floorDiv(x, 40) - 1, floorDiv(y, 40)};
+}
+
+std::int32_t PairPoints(int difficulty, std::int32_t pieceCount, std::int32_t seconds) {
+  return std::max(1, 10 * difficulty + pieceCount - seconds / 5);
+}
+
+std::optional<DropSpot> FindDropSpot(const BoardGrid& board, int headKind, int selCol, int selRow) {
+  for (int attempt = 0; attempt < kDropAttempts; ++attempt) {
+    const int c = Random(kColumns) + 1;
+    const int r = Random(kRows) + 1;
+    if (c == selCol && r == selRow) continue;
+    if (board(c, r, 1) == 0 || board(c, r, kLayers) != 0) continue;
+    const int top = board.TopLayer(c, r);
+    if (board(c, r, top) == headKind) continue;
+    return DropSpot{c, r, top + 1};
+  }
+  return std::nullopt;
+}
+
+platform::Point TileCorner(int c, int r, int layer) { return {40 * c + 3 * layer + 37, 40 * r - 5 * layer + 15}; }
+
+platform::Point MarkerCorner(int c, int r, int layer) {
+  const platform::Point tile = TileCorner(c, r, layer);
+  return {tile.x + 6, tile.y + 3};
+}
+
+platform::Point SheetCell(int kind) { return {40 * ((kind - 1) % 6), 40 * ((kind - 1) / 6)}; }

@@ -1,0 +1,84 @@
+#pragma once
+// The rules of the board that need no window: stacks, the tile queue, layout files,
+// the deal, the free test, the drop search, points and the screen geometry.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "platform/Geometry.h"
+
+inline constexpr int kColumns = 16;
+inline constexpr int kRows = 12;
+inline constexpr int kLayers = 5;
+inline constexpr int kQueueLength = 30;
+inline constexpr int kMaxKinds = 35;
+inline constexpr int kDropAttempts = 1000;
+
+// Tile kinds by [column 1..16, row 1..12, layer 1..5]; 0 is no tile. The layers of a cell
+// lie together, then the rows of a column.
+class BoardGrid {
+ public:
+  std::int32_t& operator()(int c, int r, int l) { return cells_[c - 1][r - 1][l - 1]; }
+  std::int32_t operator()(int c, int r, int l) const { return cells_[c - 1][r - 1][l - 1]; }
+  void Clear() { cells_ = {}; }
+  // The highest layer holding a tile; 0 for an empty stack.
+  int TopLayer(int c, int r) const;
+  int CountTiles() const;
+
+ private:
+  std::array<std::array<std::array<std::int32_t, kLayers>, kRows>, kColumns> cells_{};
+};
+
+// Slot 0 is the head; 0 marks an empty slot.
+using TileQueue = std::array<std::int8_t, kQueueLength>;
+
+// Moves the queue up past an emptied head and draws identical pairs into empty slot pairs.
+void FixQueue(TileQueue& queue, int kindCount);
+// Reads the head, empties it and refills the queue.
+std::int8_t TakeTile(TileQueue& queue, int kindCount);
+
+// Stack heights by [column 1..16][row 1..12] and the tile count of a layout file.
+struct Layout {
+  std::int32_t tileCount = 0;
+  std::array<std::array<std::int8_t, kRows>, kColumns> heights{};
+  std::int8_t Height(int c, int r) const { return heights[c - 1][r - 1]; }
+};
+
+// Reads the 13 scrambled lines of a layout file (later lines are not looked at). Reading
+// and conversion errors carry the run time's messages; a file that is not well-formed is
+// refused with a message that names it and what is wrong.
+Layout ReadLayout(const std::string& path);
+
+int KindCountFor(std::int32_t tileCount);
+std::int32_t MaxPiecesFor(std::int32_t tileCount);
+
+// Fills the layout's stacks from the top layer down with tiles taken from the queue, on
+// cells drawn uniformly at random until all tiles are placed.
+void Deal(const Layout& layout, BoardGrid& board, TileQueue& queue, int kindCount);
+
+// A top tile is blocked when both horizontal neighbours on its layer hold tiles;
+// columns 1 and 16 are never blocked.
+bool IsBlocked(const BoardGrid& board, int c, int r, int layer);
+
+struct Cell {
+  int c = 0, r = 0;
+};
+// The stack under a click: column x div 40 - 1, row y div 40 (may be off the board).
+Cell HitCell(int x, int y);
+
+// Points for a pair: 10 per difficulty plus tiles left, less a point per five seconds; at least 1.
+std::int32_t PairPoints(int difficulty, std::int32_t pieceCount, std::int32_t seconds);
+
+struct DropSpot {
+  int c = 0, r = 0, layer = 0;  // layer that receives the tile
+};
+// Up to 1000 random cells: never the last selection's cell, an empty or full stack, or a
+// top tile of the head's kind.
+std::optional<DropSpot> FindDropSpot(const BoardGrid& board, int headKind, int selCol, int selRow);
+
+// Surface pixels of a tile's top-left corner and of its selection marker.
+platform::Point TileCorner(int c, int r, int layer);
+platform::Point MarkerCorner(int c, int r, int layer);
+// Where the face of a kind lies in a tile sheet.
+platform::Point SheetCell(int kind);
