@@ -42,6 +42,12 @@ void Bitmap::DrawTransparent(int x, int y, const Bitmap& source) {
   DrawTransparent(x, y, source, source.Pixel(0, source.height_ - 1));
 }
 
+void Bitmap::DrawTransparentPart(int x, int y, const Bitmap& source, Rect from) {
+  if (from.w <= 0 || from.h <= 0) return;
+  const std::uint32_t key = Pack(source.Pixel(from.x, from.y + from.h - 1));
+  blit(x, y, source, from, &key);
+}
+
 void Bitmap::blit(int x, int y, const Bitmap& source, Rect from, const std::uint32_t* key) {
   // Clip against both bitmaps.
   int sx = from.x, sy = from.y, w = from.w, h = from.h;
@@ -57,8 +63,9 @@ void Bitmap::blit(int x, int y, const Bitmap& source, Rect from, const std::uint
     if (key == nullptr) {
       std::copy(src, src + w, dst);
     } else {
-      for (int i = 0; i < w; ++i)
-        if (src[i] != *key) dst[i] = src[i];
+      const std::uint32_t transparent = *key;
+      // Branch-free, so that the compiler can do several pixels at once.
+      for (int i = 0; i < w; ++i) dst[i] = src[i] == transparent ? dst[i] : src[i];
     }
   }
 }
