@@ -80,16 +80,21 @@ void Bitmap::CopyRect(Rect to, const Bitmap& source, Rect from) {
     blit(to.x, to.y, source, from, nullptr);
     return;
   }
-  // Nearest neighbour, sampled at pixel centres.
+  // Nearest neighbour, sampled at pixel centres; the column map is worked out once.
+  struct Column {
+    int target, source;
+  };
+  std::vector<Column> columns;
+  for (int col = std::max(0, -to.x); col < to.w && to.x + col < width_; ++col) {
+    const int sx = from.x + static_cast<int>((static_cast<long>(col) * 2 + 1) * from.w / (2L * to.w));
+    if (sx >= 0 && sx < source.width_) columns.push_back({col, sx});
+  }
   for (int row = std::max(0, -to.y); row < to.h && to.y + row < height_; ++row) {
     const int sy = from.y + static_cast<int>((static_cast<long>(row) * 2 + 1) * from.h / (2L * to.h));
     if (sy < 0 || sy >= source.height_) continue;
     const std::uint32_t* src = source.Row(sy);
-    std::uint32_t* dst = Row(to.y + row);
-    for (int col = std::max(0, -to.x); col < to.w && to.x + col < width_; ++col) {
-      const int sx = from.x + static_cast<int>((static_cast<long>(col) * 2 + 1) * from.w / (2L * to.w));
-      if (sx >= 0 && sx < source.width_) dst[to.x + col] = src[sx];
-    }
+    std::uint32_t* dst = Row(to.y + row) + to.x;
+    for (const Column& column : columns) dst[column.target] = src[column.source];
   }
 }
 
