@@ -13,9 +13,7 @@ namespace platform {
 namespace {
 constexpr char kEndOfFile = 26;
 
-[[noreturn]] void raise(IoCode fallback) {
-  throw InOutError(ioCodeFromErrno(errno, fallback));
-}
+[[noreturn]] void raise(IoCode fallback) { throw InOutError(ioCodeFromErrno(errno, fallback)); }
 }  // namespace
 
 std::string ReadWholeFile(const std::string& path) {

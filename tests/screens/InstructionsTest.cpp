@@ -16,7 +16,7 @@ struct InstructionsTest : ::testing::Test {
   Program program;
 
   TFinstructions& create() {
-    program.DataEvents = &t.app().Create<TDataEvents>();
+    program.DataEvents = &t.app().Create<TDataEvents>(program);
     t.app().Create<platform::Form>();  // the window beneath, as the main menu would be
     auto& window = t.app().Create<TFinstructions>(program);
     t.app().Start();
@@ -45,7 +45,7 @@ TEST_F(InstructionsTest, TheFileIsShownLineByLineWhateverItsLineEnds) {
     TestApp app;
     WriteFileBytes("Instructions.txt", c.bytes);
     Program each;
-    each.DataEvents = &app.app().Create<TDataEvents>();
+    each.DataEvents = &app.app().Create<TDataEvents>(each);
     auto& window = app.app().Create<TFinstructions>(each);
     EXPECT_EQ(window.Memo.Lines(), c.lines) << testing::PrintToString(std::string(c.bytes));
   }
