@@ -23,7 +23,7 @@ int BoardGrid::CountTiles() const {
   return count;
 }
 
-void FixQueue(TileQueue& queue, int kindCount) {
+void FixQueue(QueueSlots& queue, int kindCount) {
   for (int i = 0; i + 1 < kQueueLength; ++i) {
     if (queue[i] == 0) {
       queue[i] = queue[i + 1];
@@ -37,7 +37,7 @@ void FixQueue(TileQueue& queue, int kindCount) {
   }
 }
 
-std::int8_t TakeTile(TileQueue& queue, int kindCount) {
+std::int8_t TakeTile(QueueSlots& queue, int kindCount) {
   const std::int8_t head = queue[0];
   queue[0] = 0;
   FixQueue(queue, kindCount);
@@ -79,7 +79,7 @@ int KindCountFor(std::int32_t tileCount) { return std::min<std::int32_t>(tileCou
 
 std::int32_t MaxPiecesFor(std::int32_t tileCount) { return tileCount + tileCount / 4; }
 
-void Deal(const Layout& layout, BoardGrid& board, TileQueue& queue, int kindCount) {
+void Deal(const Layout& layout, BoardGrid& board, QueueSlots& queue, int kindCount) {
   auto heights = layout.heights;
   std::int32_t remaining = layout.tileCount;
   do {

@@ -31,12 +31,12 @@ class BoardGrid {
 };
 
 // Slot 0 is the head; 0 marks an empty slot.
-using TileQueue = std::array<std::int8_t, kQueueLength>;
+using QueueSlots = std::array<std::int8_t, kQueueLength>;
 
 // Moves the queue up past an emptied head and draws identical pairs into empty slot pairs.
-void FixQueue(TileQueue& queue, int kindCount);
+void FixQueue(QueueSlots& queue, int kindCount);
 // Reads the head, empties it and refills the queue.
-std::int8_t TakeTile(TileQueue& queue, int kindCount);
+std::int8_t TakeTile(QueueSlots& queue, int kindCount);
 
 // Stack heights by [column 1..16][row 1..12] and the tile count of a layout file.
 struct Layout {
@@ -55,7 +55,7 @@ std::int32_t MaxPiecesFor(std::int32_t tileCount);
 
 // Fills the layout's stacks from the top layer down with tiles taken from the queue, on
 // cells drawn uniformly at random until all tiles are placed.
-void Deal(const Layout& layout, BoardGrid& board, TileQueue& queue, int kindCount);
+void Deal(const Layout& layout, BoardGrid& board, QueueSlots& queue, int kindCount);
 
 // A top tile is blocked when both horizontal neighbours on its layer hold tiles;
 // columns 1 and 16 are never blocked.

@@ -15,7 +15,7 @@ struct Program;
 
 // State of the game unit shared by the window's handlers, one copy for the program.
 struct GameUnit {
-  TileQueue TileQueue{};
+  QueueSlots TileQueue{};
   std::int32_t KindCount = 0;
   std::int32_t MaxPieces = 0;
   bool PieceSelected = false;
@@ -24,8 +24,9 @@ struct GameUnit {
   std::int8_t SelLayer = 0;
   bool Paused = false;
   platform::Bitmap BackPicture;
+  // BackPicture stretched over the surface, made when first needed after a theme change.
+  platform::Bitmap StretchedBack;
   platform::Bitmap TileSheet;
-  platform::Bitmap TileBitmap;
   platform::Bitmap BoardBitmap;
   platform::Bitmap MarkerUnder;
 };
@@ -110,9 +111,11 @@ class TFgame : public platform::Form {
   void wireControls();
   void chooseTheme(const platform::MenuItem& item, const char* background, const char* sheet);
   void drawBackground();
+  const platform::Bitmap& stretchedBack();
   void restoreMarkerUnder();
   void selectTile(int c, int r, int layer);
   void removePair(int c, int r, int layer);
+  void offerScore();
 
   Program& program_;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/Headless.h"
 #include "platform/Menu.h"
 #include "platform/Timer.h"
 
@@ -18,6 +19,11 @@ void Application::adopt(std::unique_ptr<Component> object) {
   if (auto* form = dynamic_cast<Form*>(&created); form != nullptr && mainForm_ == nullptr)
     mainForm_ = form;
   Guard([&] { created.DoCreate(); });
+}
+
+MediaBackend& Application::Media() {
+  if (!media_) media_ = std::make_unique<HeadlessMediaBackend>();
+  return *media_;
 }
 
 void Application::Start() {

@@ -12,6 +12,7 @@
 
 #include "platform/Backend.h"
 #include "platform/Form.h"
+#include "platform/Media.h"
 
 namespace platform {
 
@@ -37,6 +38,9 @@ class Application {
   Form* MainForm() const { return mainForm_; }
   const std::string& Title() const { return title_; }
   Backend& backend() { return *backend_; }
+  // Media play through this back end; by default, through one that sounds nowhere.
+  void SetMedia(std::unique_ptr<MediaBackend> media) { media_ = std::move(media); }
+  MediaBackend& Media();
 
   // Shows the main form; Run does it first.
   void Start();
@@ -94,6 +98,7 @@ class Application {
 
   std::unique_ptr<Backend> backend_;
   std::unique_ptr<DisplayBackend> display_;
+  std::unique_ptr<MediaBackend> media_;
   std::string title_;
   std::vector<std::unique_ptr<Component>> components_;
   Form* mainForm_ = nullptr;

@@ -42,6 +42,12 @@ void Bitmap::DrawTransparent(int x, int y, const Bitmap& source) {
   DrawTransparent(x, y, source, source.Pixel(0, source.height_ - 1));
 }
 
+void Bitmap::DrawTransparentPart(int x, int y, const Bitmap& source, Rect from) {
+  if (from.w <= 0 || from.h <= 0) return;
+  const std::uint32_t key = Pack(source.Pixel(from.x, from.y + from.h - 1));
+  blit(x, y, source, from, &key);
+}
+
 void Bitmap::blit(int x, int y, const Bitmap& source, Rect from, const std::uint32_t* key) {
   // Clip against both bitmaps.
   int sx = from.x, sy = from.y, w = from.w, h = from.h;
@@ -57,8 +63,9 @@ void Bitmap::blit(int x, int y, const Bitmap& source, Rect from, const std::uint
     if (key == nullptr) {
       std::copy(src, src + w, dst);
     } else {
-      for (int i = 0; i < w; ++i)
-        if (src[i] != *key) dst[i] = src[i];
+      const std::uint32_t transparent = *key;
+      // Branch-free, so that the compiler can do several pixels at once.
+      for (int i = 0; i < w; ++i) dst[i] = src[i] == transparent ? dst[i] : src[i];
     }
   }
 }
@@ -73,16 +80,21 @@ void Bitmap::CopyRect(Rect to, const Bitmap& source, Rect from) {
     blit(to.x, to.y, source, from, nullptr);
     return;
   }
-  // Nearest neighbour, sampled at pixel centres.
+  // Nearest neighbour, sampled at pixel centres; the column map is worked out once.
+  struct Column {
+    int target, source;
+  };
+  std::vector<Column> columns;
+  for (int col = std::max(0, -to.x); col < to.w && to.x + col < width_; ++col) {
+    const int sx = from.x + static_cast<int>((static_cast<long>(col) * 2 + 1) * from.w / (2L * to.w));
+    if (sx >= 0 && sx < source.width_) columns.push_back({col, sx});
+  }
   for (int row = std::max(0, -to.y); row < to.h && to.y + row < height_; ++row) {
     const int sy = from.y + static_cast<int>((static_cast<long>(row) * 2 + 1) * from.h / (2L * to.h));
     if (sy < 0 || sy >= source.height_) continue;
     const std::uint32_t* src = source.Row(sy);
-    std::uint32_t* dst = Row(to.y + row);
-    for (int col = std::max(0, -to.x); col < to.w && to.x + col < width_; ++col) {
-      const int sx = from.x + static_cast<int>((static_cast<long>(col) * 2 + 1) * from.w / (2L * to.w));
-      if (sx >= 0 && sx < source.width_) dst[to.x + col] = src[sx];
-    }
+    std::uint32_t* dst = Row(to.y + row) + to.x;
+    for (const Column& column : columns) dst[column.target] = src[column.source];
   }
 }
 

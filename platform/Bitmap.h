@@ -28,6 +28,8 @@ class Bitmap {
   void DrawTransparent(int x, int y, const Bitmap& source, Color key);
   // Key: the colour of the source's bottom-left pixel.
   void DrawTransparent(int x, int y, const Bitmap& source);
+  // Draws the part `from` of source, leaving out the colour of that part's bottom-left pixel.
+  void DrawTransparentPart(int x, int y, const Bitmap& source, Rect from);
   // Scales the whole of source into target.
   void StretchDraw(Rect target, const Bitmap& source);
   // Copies the part `from` of source into `to`, scaled when the sizes differ.

@@ -1,10 +1,12 @@
 #pragma once
 // The back end of the tests: a manual clock, injected events, recorded frames and messages.
 #include <deque>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "platform/Backend.h"
+#include "platform/Media.h"
 
 namespace platform {
 
@@ -33,6 +35,28 @@ class HeadlessBackend : public Backend {
 
  private:
   std::uint64_t now_ = 0;
+};
+
+// Media that sound nowhere: the tests read what was opened, played and stopped, and end a
+// piece when they like. Also what plays when there is no audio device.
+class HeadlessMediaBackend : public MediaBackend {
+ public:
+  std::unique_ptr<MediaTrack> Open(const std::string& path, std::function<void()> onEnd) override;
+
+  // The piece of this file plays to its end.
+  void FinishPlaying(const std::string& path);
+  bool IsPlaying(const std::string& path) const;
+
+  // "open <file>", "play <file>", "resume <file>", "pause <file>".
+  std::vector<std::string> log;
+
+ private:
+  friend class HeadlessTrack;
+  struct State {
+    bool playing = false;
+    std::function<void()> onEnd;
+  };
+  std::map<std::string, State> tracks_;
 };
 
 }  // namespace platform

@@ -32,7 +32,7 @@ class MediaBackend {
 };
 
 // The back end of the player: SDL2_mixer, MIDI through FluidSynth. Without an audio device
-// it gives a back end that plays nothing, and reason says why.
+// it gives nothing, and reason says why.
 std::unique_ptr<MediaBackend> MakeMixerBackend(std::string& reason);
 
 class MediaPlayer {
@@ -52,12 +52,12 @@ class MediaPlayer {
 
  private:
   void requireOpen() const;
-  void commandDone(bool report);
 
   Application& app_;
   std::unique_ptr<MediaTrack> track_;
   std::shared_ptr<int> generation_;  // tells a stale end report from the current one
   bool notifyNext_ = true;
+  bool endReported_ = false;  // the running play reports its end
   bool atEnd_ = true;
 };
 

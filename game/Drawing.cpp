@@ -1,0 +1,35 @@
+// The board's picture: composed off-screen, then copied to the surface in one operation.
+#include "game/Game.h"
+
+const platform::Bitmap& TFgame::stretchedBack() {
+  if (Unit.StretchedBack.width() != Surface.Width() || Unit.StretchedBack.height() != Surface.Height()) {
+    Unit.StretchedBack.SetSize(Surface.Width(), Surface.Height());
+    Unit.StretchedBack.StretchDraw({0, 0, Surface.Width(), Surface.Height()}, Unit.BackPicture);
+  }
+  return Unit.StretchedBack;
+}
+
+void TFgame::drawBackground() { Surface.Canvas().Draw(0, 0, stretchedBack()); }
+
+void TFgame::BuildPiecesToSurface() {
+  platform::Bitmap& board = Unit.BoardBitmap;
+  board.Draw(0, 0, stretchedBack());
+  // Rows top down, columns right to left, layers bottom up: later tiles cover earlier ones.
+  for (int r = 1; r <= kRows; ++r) {
+    for (int c = kColumns; c >= 1; --c) {
+      for (int l = 1; l <= kLayers; ++l) {
+        const int kind = Board(c, r, l);
+        if (kind <= 0) continue;
+        const platform::Point cell = SheetCell(kind);
+        const platform::Point corner = TileCorner(c, r, l);
+        board.DrawTransparentPart(corner.x, corner.y, Unit.TileSheet, {cell.x, cell.y, 40, 40});
+      }
+    }
+  }
+  platform::Bitmap& surface = Surface.Canvas();
+  surface.CopyRect({0, 0, Surface.Width(), Surface.Height()}, board, {0, 0, Surface.Width(), Surface.Height()});
+  if (Unit.PieceSelected) {
+    const platform::Point marker = MarkerCorner(Unit.SelCol, Unit.SelRow, Unit.SelLayer);
+    surface.DrawTransparent(marker.x, marker.y, CurImage.Picture);
+  }
+}

@@ -1,0 +1,133 @@
+// The game window's frame: controls, menu, messages, music and the window's own handlers.
+#include "game/Game.h"
+
+#include "platform/Application.h"
+#include "platform/Random.h"
+#include "platform/Resources.h"
+#include "shell/Events.h"
+#include "shell/Program.h"
+
+using platform::Key;
+
+TFgame::TFgame(platform::Application& app, Program& program)
+    : Form(app, "Quorvel"),
+      Game1(MainMenu.Add("&Game")),
+      Newgame1(Game1.Add("&New game...", Key::F2)),
+      Loadgame1(Game1.Add("&Load game...", Key::F3)),
+      Savegame1(Game1.Add("&Save game...", Key::F4)),
+      Restart1(Game1.Add("&Restart", Key::F5)),
+      Mainmenu1(Game1.Add("&Main menu", Key::F11)),
+      N2(Game1.Add("-")),
+      Help1(Game1.Add("&Help", Key::F1)),
+      heme1(Game1.Add("&Theme")),
+      Standard1(heme1.Add("&Standard")),
+      Hieroglyphs1(heme1.Add("&Hieroglyphs")),
+      N1(Game1.Add("-")),
+      Exit1(Game1.Add("&Exit", Key::F12)),
+      Pause1(MainMenu.Add("&Pause", Key::F6)),
+      GamePlayer(app),
+      SoundPlayer(app),
+      PieceTimer(app, 7000),
+      program_(program) {
+  CurImage.Hide();
+  platform::LoadBitmapResource("CurImage", CurImage.Picture);
+  CurImage.AutoSize();
+  CurImage.Transparent = true;
+  Pmessage.Hide();
+  Lheadline.Align = platform::Alignment::Center;
+  Lheadline.Font.underline = true;
+  Lsentence.Align = platform::Alignment::Center;
+  Lsentence.WordWrap = true;
+  platform::LoadBitmapResource("ButtonOk", CMDok.Picture);
+  CMDok.Transparent = true;
+  Lscores.Align = platform::Alignment::Center;
+  Lscores.Transparent = false;
+  CommentLine.Align = platform::Alignment::Center;
+  CommentLine.Border = true;
+  CommentLine.Transparent = false;
+  wireControls();
+}
+
+void TFgame::wireControls() {
+  Surface.OnMouseDown = [this](platform::MouseButton button, platform::Point at) { SurfaceMouseDown(button, at); };
+  CurImage.OnClick = [this] { CurImageClick(); };
+  CMDok.OnClick = [this] { CMDokClick(); };
+  PieceTimer.OnTimer = [this] { PieceTimerTimer(); };
+  GamePlayer.OnNotify = [this] { GamePlayerNotify(); };
+  Game1.OnClick = [this] { Game1Click(); };
+  Newgame1.OnClick = [this] { Newgame1Click(); };
+  Loadgame1.OnClick = [this] { Loadgame1Click(); };
+  Savegame1.OnClick = [this] { Savegame1Click(); };
+  Restart1.OnClick = [this] { Restart1Click(); };
+  Mainmenu1.OnClick = [this] { Mainmenu1Click(); };
+  Help1.OnClick = [this] { Help1Click(); };
+  Standard1.OnClick = [this] { Standard1Click(); };
+  Hieroglyphs1.OnClick = [this] { Hieroglyphs1Click(); };
+  Exit1.OnClick = [this] { Exit1Click(); };
+  Pause1.OnClick = [this] { Pause1Click(); };
+}
+
+void TFgame::FormCreate() {
+  platform::Randomize();
+  Unit.MarkerUnder.SetSize(CurImage.Width(), CurImage.Height());
+  Unit.PieceSelected = false;
+  Unit.BoardBitmap.SetSize(800, 600);
+  // The pictures come first, so that a missing sound never leaves the board without them;
+  // each sound is opened on its own, so that the other still plays.
+  program_.DataEvents->LoadJPEGFromRes("BGstandard", Unit.BackPicture);
+  platform::LoadBitmapResource("TMstandard", Unit.TileSheet);
+  Unit.StretchedBack = {};
+  const std::string musics = program_.DataEvents->DataDir + "Musics/";
+  GamePlayer.FileName = musics + "Sonata.mid";
+  SoundPlayer.FileName = musics + "Click.wav";
+  app().Guard([this] { GamePlayer.Open(); });
+  SoundPlayer.Open();
+}
+
+void TFgame::FormDestroy() { Unit = {}; }
+
+void TFgame::FormActivate() { drawBackground(); }
+
+void TFgame::AddComment(const std::string& text) { CommentLine.SetCaption(text); }
+
+void TFgame::SendMessage(const std::string& headline, const std::string& sentence) {
+  Lheadline.SetCaption(headline);
+  Lsentence.SetCaption(sentence);
+  Pmessage.Show();
+  CommentLine.SetCaption("");
+}
+
+void TFgame::FormShow() {
+  if (GamePlayer.Mode() == platform::MediaMode::NotReady) return;
+  GamePlayer.Play();
+  GamePlayer.SetNotify(true);
+}
+
+void TFgame::GamePlayerNotify() {
+  // Only while the window shows: a report that arrives after it was hidden starts nothing.
+  if (!Showing() || GamePlayer.Mode() != platform::MediaMode::Stopped) return;
+  GamePlayer.Play();
+  GamePlayer.SetNotify(true);
+}
+
+void TFgame::FormHide() {
+  if (GamePlayer.Mode() == platform::MediaMode::NotReady) return;
+  GamePlayer.SetNotify(false);
+  GamePlayer.Stop();
+}
+
+void TFgame::Standard1Click() { chooseTheme(Standard1, "BGstandard", "TMstandard"); }
+
+void TFgame::Hieroglyphs1Click() { chooseTheme(Hieroglyphs1, "BGhieroglyphs", "TMhieroglyphs"); }
+
+void TFgame::chooseTheme(const platform::MenuItem& item, const char* background, const char* sheet) {
+  AddComment("New theme: " + item.Caption);
+  program_.DataEvents->LoadJPEGFromRes(background, Unit.BackPicture);
+  Unit.StretchedBack = {};
+  platform::LoadBitmapResource(sheet, Unit.TileSheet);
+  drawBackground();
+}
+
+void TFgame::Restart1Click() { NewLayout(); }
+
+void TFgame::Exit1Click() { app().Halt(); }

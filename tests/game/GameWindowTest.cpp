@@ -1,0 +1,215 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/Random.h"
+#include "support/GameFixture.h"
+
+namespace {
+
+using platform::Key;
+
+class GameWindow : public GameFixture {
+ protected:
+  // A 60-tile layout: four full rows of 15 single tiles... kept simple: stacks of one.
+  std::string SmallLayout() {
+    std::vector<std::string> rows(12, std::string(16, '0'));
+    for (int r = 0; r < 4; ++r) rows[r] = "1111111111111110";
+    return WriteLayout("Small.slo", 60, rows);
+  }
+  std::string Comment() { return game().CommentLine.Caption(); }
+  const platform::Bitmap& SurfacePixels() { return game().Surface.Pixels(); }
+  bool SurfaceShowsBackgroundOnly() {
+    platform::Bitmap expected(800, 581);
+    expected.StretchDraw({0, 0, 800, 581}, game().Unit.BackPicture);
+    for (int y = 0; y < 581; y += 7)
+      for (int x = 0; x < 800; x += 7)
+        if (SurfacePixels().Pixel(x, y) != expected.Pixel(x, y)) return false;
+    return true;
+  }
+};
+
+TEST_F(GameWindow, NewLayoutStartsARunningGameAtThePaceOfItsDifficulty) {
+  for (int difficulty : {1, 2, 3}) {
+    StartGame(SmallLayout(), difficulty);
+    EXPECT_EQ(game().PieceCount, 60);
+    EXPECT_EQ(game().Unit.KindCount, 20);
+    EXPECT_EQ(game().Unit.MaxPieces, 75);
+    EXPECT_EQ(game().PieceTimer.Interval(), 14000 - 3500 * difficulty);
+    EXPECT_TRUE(game().PieceTimer.Enabled());
+    EXPECT_FALSE(game().Unit.Paused);
+    EXPECT_EQ(game().Pause1.Caption, "&Pause");
+    EXPECT_EQ(Comment(), "New game starts(Small.slo. Difficulty " + std::to_string(difficulty) + "/3.)");
+    EXPECT_EQ(game().Lscores.Caption(), "Scores: 0");
+  }
+}
+
+TEST_F(GameWindow, ABadLayoutLeavesTheClearedBoard) {
+  StartGame(SmallLayout(), 2);
+  std::vector<std::string> rows(12, std::string(16, '0'));
+  rows[0] = "3000000000000000";
+  const std::string bad = WriteLayout("Bad.slo", 9, rows);
+  game().LayoutFile = bad;
+  t.Key(Key::F5);
+  ASSERT_EQ(t.backend().messages.size(), 1u);
+  EXPECT_NE(t.backend().messages[0].text.find("Bad.slo cannot be played"), std::string::npos);
+  EXPECT_EQ(game().Board.CountTiles(), 0);
+  EXPECT_FALSE(game().PieceTimer.Enabled());
+  EXPECT_EQ(Comment(), bad);
+  EXPECT_TRUE(SurfaceShowsBackgroundOnly());
+}
+
+TEST_F(GameWindow, TicksDropTilesOnlyWhereTheRulesAllow) {
+  StartGame(SmallLayout(), 2);
+  struct Case {
+    const char* name;
+    std::vector<std::tuple<int, int, int, int>> tiles;
+    int selCol, selRow;
+    bool drops;
+  };
+  std::vector<Case> cases = {
+      {"empty board", {}, 0, 0, false},
+      {"full stack", {{2, 2, 1, 5}, {2, 2, 2, 6}, {2, 2, 3, 5}, {2, 2, 4, 6}, {2, 2, 5, 5}}, 0, 0, false},
+      {"last selection's cell", {{3, 3, 1, 9}}, 3, 3, false},
+      {"eligible stack", {{4, 4, 1, 9}}, 0, 0, true},
+  };
+  for (const auto& c : cases) {
+    SetBoard(c.tiles);
+    game().Unit.SelCol = static_cast<std::int8_t>(c.selCol);
+    game().Unit.SelRow = static_cast<std::int8_t>(c.selRow);
+    game().Unit.TileQueue.fill(0);
+    game().Unit.TileQueue[0] = game().Unit.TileQueue[1] = 3;
+    game().Unit.KindCount = 20;
+    const int before = game().PieceCount;
+    const int seconds = game().Seconds;
+    const std::string comment = Comment();
+    t.app().AdvanceClock(7000);
+    EXPECT_EQ(game().Seconds, seconds + 7) << c.name;
+    EXPECT_EQ(game().PieceCount, before + (c.drops ? 1 : 0)) << c.name;
+    EXPECT_EQ(game().Board.CountTiles(), game().PieceCount) << c.name;
+    if (c.drops) {
+      EXPECT_EQ(game().Board(4, 4, 2), 3) << "lands on top";
+      EXPECT_EQ(Comment(), "There is now 2 Pieces on the board. " + std::to_string(game().Seconds) +
+                               " Seconds elapsed.");
+    } else {
+      EXPECT_EQ(Comment(), comment) << c.name;
+    }
+  }
+}
+
+TEST_F(GameWindow, SameKindOnTopIsNeverCovered) {
+  StartGame(SmallLayout(), 3);
+  SetBoard({{4, 4, 1, 3}});
+  game().Unit.TileQueue.fill(3);
+  t.app().AdvanceClock(3500 * 5);
+  EXPECT_EQ(game().PieceCount, 1);
+  EXPECT_EQ(game().Seconds, 15);
+}
+
+TEST_F(GameWindow, ReachingTheLossLimitEndsTheGame) {
+  StartGame(SmallLayout(), 3);
+  game().PieceCount = 74;
+  t.app().AdvanceClock(3500);
+  EXPECT_EQ(game().PieceCount, 75);
+  EXPECT_TRUE(game().Ended());
+  EXPECT_EQ(game().Lheadline.Caption(), "");
+  EXPECT_EQ(game().Lsentence.Caption(), "You lost");
+  EXPECT_FALSE(game().Game1.Enabled);
+  EXPECT_FALSE(game().Pause1.Enabled);
+  EXPECT_FALSE(game().PieceTimer.Enabled());
+  EXPECT_EQ(Comment(), "There is now 75 Pieces on the board. 3 Seconds elapsed.");
+  // The menus and their keys are dead until Ok.
+  for (Key key : {Key::F5, Key::F6, Key::F1}) t.Key(key);
+  EXPECT_TRUE(game().Unit.Paused);
+  EXPECT_EQ(game().PieceCount, 75);
+  t.app().AdvanceClock(20000);
+  EXPECT_EQ(game().PieceCount, 75);
+}
+
+TEST_F(GameWindow, F6PausesAndContinues) {
+  StartGame(SmallLayout(), 1);
+  t.Key(Key::F6);
+  EXPECT_TRUE(game().Unit.Paused);
+  EXPECT_EQ(game().Pause1.Caption, "&Continue");
+  EXPECT_EQ(Comment(), "The game is paused");
+  EXPECT_FALSE(game().PieceTimer.Enabled());
+  EXPECT_TRUE(SurfaceShowsBackgroundOnly());
+  const auto sounds = media->log.size();
+  ClickCell(1, 1);
+  EXPECT_EQ(media->log.size(), sounds) << "a click while paused plays nothing";
+  EXPECT_FALSE(game().Unit.PieceSelected);
+  t.Key(Key::F6);
+  EXPECT_FALSE(game().Unit.Paused);
+  EXPECT_EQ(game().Pause1.Caption, "&Pause");
+  EXPECT_EQ(Comment(), "The game continues");
+  EXPECT_FALSE(SurfaceShowsBackgroundOnly());
+}
+
+TEST_F(GameWindow, OpeningTheGameMenuPausesAndClosingItLeavesThePause) {
+  StartGame(SmallLayout(), 1);
+  t.Click(20, 8);  // "Game" on the menu bar
+  EXPECT_TRUE(game().MainMenu.IsOpen());
+  EXPECT_TRUE(game().Unit.Paused);
+  t.Key(Key::Escape);
+  EXPECT_FALSE(game().MainMenu.IsOpen());
+  EXPECT_TRUE(game().Unit.Paused);
+}
+
+TEST_F(GameWindow, F5DealsTheSameLayoutAgain) {
+  StartGame(SmallLayout(), 2);
+  game().Score = 40;
+  t.app().AdvanceClock(14000);
+  t.Key(Key::F5);
+  EXPECT_EQ(game().Score, 0);
+  EXPECT_EQ(game().Seconds, 0);
+  EXPECT_EQ(game().PieceCount, 60);
+  EXPECT_FALSE(game().Unit.Paused);
+  EXPECT_EQ(Comment(), "New game starts(Small.slo. Difficulty 2/3.)");
+}
+
+TEST_F(GameWindow, ThemeCommandShowsTheNewBackground) {
+  StartGame(SmallLayout(), 1);
+  game().Hieroglyphs1.Click();
+  EXPECT_EQ(Comment(), "New theme: &Hieroglyphs");
+  EXPECT_EQ(game().Unit.BackPicture.width(), 612);
+  EXPECT_TRUE(SurfaceShowsBackgroundOnly());
+  game().Standard1.Click();
+  EXPECT_EQ(game().Unit.BackPicture.width(), 800);
+}
+
+TEST_F(GameWindow, MusicLoopsWhileTheWindowShowsAndStopsWithIt) {
+  const std::string sonata = Music("Sonata.mid");
+  game().Show();
+  EXPECT_TRUE(media->IsPlaying(sonata));
+  media->FinishPlaying(sonata);
+  t.app().ProcessPosted();
+  EXPECT_TRUE(media->IsPlaying(sonata)) << "starts again from the beginning";
+  EXPECT_EQ(media->log.back(), "play " + sonata);
+  game().Hide();
+  EXPECT_FALSE(media->IsPlaying(sonata));
+  t.app().ProcessPosted();
+  EXPECT_FALSE(media->IsPlaying(sonata)) << "no report restarts it after the hide";
+}
+
+TEST_F(GameWindow, DrawsTilesAtTheirPlacesInDrawingOrder) {
+  // A sheet whose faces are plain colours: kind k is (k, 10k, 100).
+  platform::Bitmap sheet(241, 241, platform::colors::Lime);
+  for (int k = 1; k <= 36; ++k) {
+    const platform::Point cell = SheetCell(k);
+    sheet.Fill({cell.x + 2, cell.y + 2, 37, 37}, {static_cast<std::uint8_t>(k), static_cast<std::uint8_t>(10 * k), 100});
+  }
+  StartGame(SmallLayout(), 1);
+  game().Unit.TileSheet = sheet;
+  SetBoard({{1, 1, 1, 1}, {1, 1, 2, 7}, {5, 5, 1, 35}, {5, 5, 2, 34}, {5, 5, 3, 33}, {6, 5, 1, 2}, {16, 12, 1, 4}});
+  const auto& s = SurfacePixels();
+  auto colour = [](int k) { return platform::Color{static_cast<std::uint8_t>(k), static_cast<std::uint8_t>(10 * k), 100}; };
+  EXPECT_EQ(s.Pixel(80 + 2, 50 + 38), colour(1)) << "the lower tile's bottom edge shows";
+  EXPECT_EQ(s.Pixel(83 + 20, 45 + 20), colour(7)) << "the higher tile covers the lower";
+  EXPECT_EQ(s.Pixel(680 + 20, 490 + 20), colour(4)) << "column 16, row 12";
+  // Column 5 is drawn after column 6: its third layer covers the left edge of column 6's tile.
+  EXPECT_EQ(s.Pixel(283, 220), colour(33));
+  EXPECT_EQ(s.Pixel(290, 220), colour(2));
+  EXPECT_EQ(s.Pixel(80 - 1, 50 + 20), game().Unit.StretchedBack.Pixel(79, 70)) << "green is transparent";
+}
+
+}  // namespace

@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "support/GameFixture.h"
+
+namespace {
+
+class Play : public GameFixture {
+ protected:
+  void SetUp() override {
+    std::vector<std::string> rows(12, std::string(16, '0'));
+    rows[0] = "2000000000000000";
+    StartGame(WriteLayout("Two.slo", 2, rows), 2);
+    // A fixed board: row 2 holds stacks of heights 1, 2, 1 in columns 1..3 (the middle one's top
+    // layer 2 is free, layer 1 would be blocked); column 16 and a lone tile in column 8.
+    SetBoard({{1, 2, 1, 5}, {2, 2, 1, 6}, {2, 2, 2, 5}, {3, 2, 1, 7},  //
+              {7, 4, 1, 9}, {8, 4, 1, 5}, {9, 4, 1, 9},                   // 8,4 blocked
+              {16, 6, 1, 6}, {8, 8, 1, 7}, {12, 8, 1, 7}});
+  }
+  int clicksHeard() {
+    return static_cast<int>(std::ranges::count(media->log, "play " + dir.path() + "Musics/Click.wav"));
+  }
+};
+
+TEST_F(Play, ClicksSelectFreeTilesAndPairTheSameKind) {
+  struct Step {
+    const char* name;
+    int x, y;  // surface pixels
+    bool selected;
+    int selCol, selRow, selLayer;
+    int pieces;
+  };
+  const Step steps[] = {
+      {"outside the grid", 10, 10, false, 0, 0, 0, 10},
+      {"empty stack", 40 * 5 + 60, 40 * 5 + 20, false, 0, 0, 0, 10},
+      {"column 1", 40 * 1 + 60, 40 * 2 + 20, true, 1, 2, 1, 10},
+      {"the same tile again", 40 * 1 + 60, 40 * 2 + 20, false, 1, 2, 1, 10},
+      {"blocked tile", 40 * 8 + 60, 40 * 4 + 20, false, 1, 2, 1, 10},
+      {"higher tile between two", 40 * 2 + 60, 40 * 2 + 20, true, 2, 2, 2, 10},
+      {"other kind ends the selection", 40 * 16 + 60, 40 * 6 + 20, false, 2, 2, 2, 10},
+      {"column 16", 40 * 16 + 60, 40 * 6 + 20, true, 16, 6, 1, 10},
+      {"below the last row", 40 * 3 + 60, 530, false, 16, 6, 1, 10},
+      {"first of a pair", 40 * 8 + 60, 40 * 8 + 20, true, 8, 8, 1, 10},
+      {"its partner", 40 * 12 + 60, 40 * 8 + 20, false, 8, 8, 1, 8},
+  };
+  int heard = clicksHeard();
+  for (const auto& step : steps) {
+    game().SurfaceMouseDown(platform::MouseButton::Left, {step.x, step.y});
+    EXPECT_EQ(clicksHeard(), ++heard) << step.name << ": every accepted click sounds";
+    media->FinishPlaying(dir.path() + "Musics/Click.wav");
+    t.app().ProcessPosted();
+    EXPECT_EQ(game().Unit.PieceSelected, step.selected) << step.name;
+    EXPECT_EQ(game().Unit.SelCol, step.selCol) << step.name;
+    EXPECT_EQ(game().Unit.SelRow, step.selRow) << step.name;
+    EXPECT_EQ(game().Unit.SelLayer, step.selLayer) << step.name;
+    EXPECT_EQ(game().PieceCount, step.pieces) << step.name;
+    EXPECT_EQ(game().Board.CountTiles(), game().PieceCount) << step.name;
+  }
+  EXPECT_EQ(game().Board(8, 8, 1), 0);
+  EXPECT_EQ(game().Board(12, 8, 1), 0);
+  // 10 x 2 + 8 tiles left - 0 seconds.
+  EXPECT_EQ(game().Score, 28);
+  EXPECT_EQ(game().Lscores.Caption(), "Scores: 28");
+  EXPECT_EQ(game().CommentLine.Caption(), "8 pieces on the board. 28 points.");
+}
+
+TEST_F(Play, EndingASelectionPutsBackTheExactPixels) {
+  const platform::Bitmap before = game().Surface.Pixels();
+  ClickCell(1, 2);
+  EXPECT_NE(game().Surface.Pixels().Pixel(MarkerCorner(1, 2, 1).x, MarkerCorner(1, 2, 1).y),
+            before.Pixel(MarkerCorner(1, 2, 1).x, MarkerCorner(1, 2, 1).y));
+  ClickCell(1, 2);
+  const auto& after = game().Surface.Pixels();
+  for (int y = 0; y < after.height(); ++y)
+    for (int x = 0; x < after.width(); ++x) ASSERT_EQ(after.Pixel(x, y), before.Pixel(x, y)) << x << "," << y;
+}
+
+TEST_F(Play, TheLastPairWinsTheGame) {
+  SetBoard({{3, 3, 1, 4}, {10, 3, 1, 4}, {5, 9, 1, 2}});
+  game().Seconds = 35;
+  ClickCell(3, 3);
+  ClickCell(10, 3);
+  EXPECT_TRUE(game().Ended());
+  EXPECT_EQ(game().Lheadline.Caption(), "You win");
+  // 20 + 1 tile left - 7.
+  EXPECT_EQ(game().Lsentence.Caption(), "You gathered 14 points");
+  EXPECT_EQ(game().CommentLine.Caption(), "");
+  EXPECT_FALSE(game().Game1.Enabled);
+  EXPECT_FALSE(game().Pause1.Enabled);
+  EXPECT_TRUE(game().Unit.Paused);
+  const int heard = clicksHeard();
+  ClickCell(5, 9);
+  EXPECT_EQ(clicksHeard(), heard) << "clicks after the win do nothing";
+}
+
+}  // namespace
