@@ -14,7 +14,7 @@ namespace {
 
 struct Harness {
   Harness() : app(std::make_unique<platform::HeadlessBackend>()) {
-    program.DataEvents = &app.Create<TDataEvents>();
+    program.DataEvents = &app.Create<TDataEvents>(program);
     program.Fgame = &app.Create<TFgame>(program);
   }
   TFgame& game() { return *program.Fgame; }

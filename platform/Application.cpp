@@ -9,7 +9,7 @@
 namespace platform {
 
 Application::Application(std::unique_ptr<Backend> backend, std::string title)
-    : backend_(std::move(backend)), title_(std::move(title)) {}
+    : backend_(std::move(backend)), display_(backend_->MakeDisplay()), title_(std::move(title)) {}
 
 Application::~Application() { destroyAll(); }
 

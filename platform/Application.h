@@ -72,6 +72,10 @@ class Application {
   void MarkDirty() { dirty_ = true; }
   void PresentIfDirty();
 
+  // The primary display's modes; the back end's own unless tests give another.
+  DisplayBackend& Display() { return *display_; }
+  void SetDisplay(std::unique_ptr<DisplayBackend> display) { display_ = std::move(display); }
+
   // Activation of the application as a whole.
   std::function<void()> OnDeactivate;
   std::function<void()> OnRestore;
@@ -93,6 +97,7 @@ class Application {
   void routeMouse(const Event& event);
 
   std::unique_ptr<Backend> backend_;
+  std::unique_ptr<DisplayBackend> display_;
   std::unique_ptr<MediaBackend> media_;
   std::string title_;
   std::vector<std::unique_ptr<Component>> components_;

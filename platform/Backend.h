@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/Bitmap.h"
+#include "platform/Display.h"
 #include "platform/Event.h"
 
 namespace platform {
@@ -28,6 +29,8 @@ class Backend {
   // Blocks until the player closes it.
   virtual void ShowMessage(const std::string& title, const std::string& text, MessageKind kind) = 0;
   virtual void Minimize() = 0;
+  // The display modes of this screen; by default a screen that needs no switch.
+  virtual std::unique_ptr<DisplayBackend> MakeDisplay();
 };
 
 // Opens the borderless 800 x 600 window; raises a RuntimeError with one clear sentence

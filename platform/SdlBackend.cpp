@@ -36,6 +36,52 @@ MouseButton translateButton(Uint8 button) {
   return MouseButton::Left;
 }
 
+// SDL's mode list of display 0. A switch makes the window fullscreen in that mode; the
+// desktop's own width, height and depth take it out of fullscreen again.
+class SdlDisplay : public DisplayBackend {
+ public:
+  explicit SdlDisplay(SDL_Window* window) : window_(window) {}
+
+  bool EnumMode(int number, DisplayMode& mode) override {
+    SDL_DisplayMode listed;
+    if (SDL_GetDisplayMode(0, number, &listed) != 0) return false;
+    mode = describe(listed);
+    mode.number = number;
+    return true;
+  }
+
+  int ChangeMode(const DisplayMode& mode) override {
+    SDL_DisplayMode target, desktop;
+    if (SDL_GetDisplayMode(0, mode.number, &target) != 0) return dispchange::BadMode;
+    if (SDL_GetDesktopDisplayMode(0, &desktop) == 0 && sameSize(target, desktop))
+      return SDL_SetWindowFullscreen(window_, 0) == 0 ? dispchange::Successful : dispchange::Failed;
+    if (SDL_SetWindowDisplayMode(window_, &target) != 0) return dispchange::BadMode;
+    if (SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN) != 0) return dispchange::Failed;
+    return dispchange::Successful;
+  }
+
+  std::uint32_t ScreenWidth() override { return current().width; }
+  std::uint32_t ScreenHeight() override { return current().height; }
+  // The depth as the mode list counts it, so that the desktop's mode can be found there.
+  std::uint32_t Depth() override { return current().bitsPerPixel; }
+
+ private:
+  static DisplayMode describe(const SDL_DisplayMode& mode) {
+    return {static_cast<std::uint32_t>(mode.w), static_cast<std::uint32_t>(mode.h),
+            SDL_BITSPERPIXEL(mode.format), mode.refresh_rate};
+  }
+  static bool sameSize(const SDL_DisplayMode& a, const SDL_DisplayMode& b) {
+    return a.w == b.w && a.h == b.h && SDL_BITSPERPIXEL(a.format) == SDL_BITSPERPIXEL(b.format);
+  }
+  static DisplayMode current() {
+    SDL_DisplayMode mode;
+    if (SDL_GetCurrentDisplayMode(0, &mode) != 0) return {};
+    return describe(mode);
+  }
+
+  SDL_Window* window_;
+};
+
 class SdlBackend : public Backend {
  public:
   SdlBackend(int width, int height) {
@@ -92,6 +138,10 @@ class SdlBackend : public Backend {
   }
 
   void Minimize() override { SDL_MinimizeWindow(window_); }
+
+  std::unique_ptr<DisplayBackend> MakeDisplay() override {
+    return std::make_unique<SdlDisplay>(window_);
+  }
 
  private:
   bool translate(const SDL_Event& raw, Event& event) {

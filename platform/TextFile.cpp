@@ -16,9 +16,10 @@ constexpr char kEndOfFile = 26;
 [[noreturn]] void raise(IoCode fallback) { throw InOutError(ioCodeFromErrno(errno, fallback)); }
 }  // namespace
 
-TextFileReader::TextFileReader(const std::string& path, TextKind kind) : kind_(kind) {
+std::string ReadWholeFile(const std::string& path) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) raise(kDiskReadError);
+  std::string data;
   char buffer[8192];
   for (;;) {
     const ssize_t n = ::read(fd, buffer, sizeof buffer);
@@ -29,9 +30,14 @@ TextFileReader::TextFileReader(const std::string& path, TextKind kind) : kind_(k
       ::close(fd);
       throw InOutError(ioCodeFromErrno(err, kDiskReadError));
     }
-    data_.append(buffer, static_cast<std::size_t>(n));
+    data.append(buffer, static_cast<std::size_t>(n));
   }
   ::close(fd);
+  return data;
+}
+
+TextFileReader::TextFileReader(const std::string& path, TextKind kind)
+    : data_(ReadWholeFile(path)), kind_(kind) {
   end_ = data_.size();
   if (kind_ == TextKind::Plain) {
     const auto eof = data_.find(kEndOfFile);

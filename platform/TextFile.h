@@ -49,6 +49,8 @@ class SafeTextFileWriter {
 };
 
 bool FileExists(const std::string& path);
+// The whole file as it is stored; raises "File not found" or "I/O error %d".
+std::string ReadWholeFile(const std::string& path);
 // Writes all lines at once through SafeTextFileWriter.
 void WriteLines(const std::string& path, const std::vector<std::string>& lines);
 

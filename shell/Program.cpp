@@ -5,6 +5,6 @@
 
 void CreateProgram(platform::Application& app, Program& program) {
   // The data module first: the windows' creation handlers use its data folder and pictures.
-  program.DataEvents = &app.Create<TDataEvents>();
+  program.DataEvents = &app.Create<TDataEvents>(program);
   program.Fgame = &app.Create<TFgame>(program);
 }

@@ -1,0 +1,27 @@
+#include "screens/Instructions.h"
+
+#include "platform/Resources.h"
+#include "platform/TextFile.h"
+#include "shell/Events.h"
+#include "shell/Program.h"
+
+TFinstructions::TFinstructions(platform::Application& app, Program& program)
+    : Form(app, "Finstructions"), program_(program) {
+  CMDback.Transparent = true;
+  CMDback.OnClick = [this] { CMDbackClick(); };
+  SetFocus(&Memo);
+}
+
+void TFinstructions::FormCreate() {
+  platform::LoadBitmapResource("ButtonBack", CMDback.Picture);
+  program_.DataEvents->LoadJPEGFromRes("BGinstructions", Backimage.Picture);
+  const std::string path = program_.DataEvents->DataDir + "Instructions.txt";
+  if (platform::FileExists(path))
+    Memo.SetText(platform::ReadWholeFile(path));
+  else
+    Memo.Add("(Missing file \"Instructions.txt\")");
+}
+
+void TFinstructions::CMDbackClick() {
+  Hide();
+}

@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+
+#include "platform/Display.h"
+#include "shell/DisplayModes.h"
+#include "shell/Events.h"
+#include "shell/Program.h"
+#include "support/GameFixture.h"
+#include "support/TestApp.h"
+
+namespace {
+
+using platform::DisplayMode;
+using Modes = std::vector<DisplayMode>;
+using Texts = std::vector<std::string>;
+
+DisplayMode mode(std::uint32_t width, std::uint32_t height, std::uint32_t bits, int hertz = 60) {
+  return {width, height, bits, hertz};
+}
+
+// Filler modes that neither the desktop nor the game would take.
+Modes others(int count) {
+  return Modes(static_cast<std::size_t>(count), mode(640, 480, 16));
+}
+
+Modes concat(Modes a, const Modes& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+const char* const kCannotSave = "Can't save display settings; Resolution change failed";
+const char* const kCannotChange = "Can't change the display mode";
+const char* const kBadMode = "DISP_CHANGE_BADMODE: The graphics mode is not supported";
+
+struct Case {
+  const char* name;
+  Modes modes;
+  DisplayMode desktop;
+  // A: the main menu's creation; D, R: the application deactivated, restored; E: the end.
+  const char* steps;
+  std::vector<int> switches;
+  Texts messages;
+  std::optional<std::int32_t> saved;
+  int changeResult = platform::dispchange::Successful;
+};
+
+TEST(DisplayMode, SwitchesAndRestoresAsTheModeListAllows) {
+  const auto list640 = concat(others(3), {mode(800, 600, 32), mode(1024, 768, 32)});
+  const Case cases[] = {
+      {"800x600 at 16 bits is left alone", list640, mode(800, 600, 16), "ADRE", {}, {}, {}},
+      {"800x600 at 24 bits is left alone", list640, mode(800, 600, 24), "ADRE", {}, {}, {}},
+      {"800x600 at 32 bits is left alone", list640, mode(800, 600, 32), "ADRE", {}, {}, {}},
+      {"800x600 at 8 bits is switched and back",
+       {mode(800, 600, 8), mode(800, 600, 32)},
+       mode(800, 600, 8),
+       "AE",
+       {1, 0},
+       {},
+       0},
+      {"the last of two listings of the desktop is saved",
+       concat(concat(others(5), {mode(800, 600, 32)}),
+              concat(others(34), {mode(1024, 768, 32, 60), mode(1024, 768, 32, 75)})),
+       mode(1024, 768, 32, 60),
+       "ADRE",
+       {5, 41, 5, 41},
+       {},
+       41},
+      {"the desktop as mode 0",
+       {mode(1280, 1024, 24), mode(800, 600, 24)},
+       mode(1280, 1024, 24),
+       "AE",
+       {1, 0},
+       {},
+       0},
+      {"24 bits listed first is taken",
+       concat(others(10), {mode(800, 600, 24), mode(1024, 768, 32), mode(800, 600, 32)}),
+       mode(1024, 768, 32),
+       "A",
+       {10},
+       {},
+       11},
+      {"deactivation before any switch changes nothing",
+       list640,
+       mode(1024, 768, 32),
+       "DR",
+       {3},
+       {},
+       4},
+      {"no listed desktop mode: handling off",
+       {mode(800, 600, 32)},
+       mode(1024, 768, 32),
+       "ADRE",
+       {},
+       {kCannotSave},
+       {}},
+      {"no 800x600 at 24 or 32 bits: handling off",
+       {mode(1024, 768, 32), mode(800, 600, 16), mode(800, 600, 8)},
+       mode(1024, 768, 32),
+       "ADRE",
+       {},
+       {kCannotChange},
+       0},
+      {"a refused switch is reported at every restore",
+       list640,
+       mode(1024, 768, 32),
+       "ADRDRE",
+       {3, 4, 3, 4, 3, 4},
+       {kBadMode, kBadMode, kBadMode},
+       4,
+       platform::dispchange::BadMode},
+  };
+  for (const auto& c : cases) {
+    TestApp t;
+    auto fake = std::make_unique<platform::FakeDisplay>(c.modes, c.desktop);
+    fake->changeResult = c.changeResult;
+    auto& display = *fake;
+    t.app().SetDisplay(std::move(fake));
+    Program program;
+    auto& events = t.app().Create<TDataEvents>(program);
+    int deactivations = 0;
+    for (const char* step = c.steps; *step != '\0'; ++step) {
+      switch (*step) {
+        case 'A':
+          events.ActivateDisplay();
+          break;
+        case 'D':
+          t.app().Dispatch({.type = platform::EventType::Deactivate});
+          ++deactivations;
+          break;
+        case 'R':
+          t.app().Dispatch({.type = platform::EventType::Restore});
+          break;
+        default:
+          events.DeactivateDisplay();
+          break;
+      }
+    }
+    EXPECT_EQ(display.switches, c.switches) << c.name;
+    Texts shown;
+    for (const auto& message : t.backend().messages) {
+      EXPECT_EQ(message.kind, platform::MessageKind::Plain) << c.name;
+      shown.push_back(message.text);
+    }
+    EXPECT_EQ(shown, c.messages) << c.name;
+    EXPECT_EQ(events.SavedModeNum, c.saved) << c.name;
+    EXPECT_EQ(t.backend().minimized, deactivations) << c.name;
+  }
+}
+
+TEST(DisplayMode, EachRefusalHasItsMessage) {
+  namespace dc = platform::dispchange;
+  const std::pair<int, std::optional<std::string>> cases[] = {
+      {dc::BadFlags, "DISP_CHANGE_BADFLAGS: An invalid set of flags was passed in."},
+      {dc::NotUpdated, "DISP_CHANGE_NOTUPDATED: Unable to write settings to the registry."},
+      {dc::BadMode, kBadMode},
+      {dc::Failed, "DISP_CHANGE_FAILED: The display driver failed the specified graphics mode"},
+      {dc::Successful, std::nullopt},
+      {dc::Restart, std::nullopt},
+      {dc::BadParam, std::nullopt},
+  };
+  for (const auto& [code, message] : cases) EXPECT_EQ(DisplayChangeMessage(code), message) << code;
+}
+
+// A running game pauses while the application is away and runs on when it comes back.
+class ActivationTest : public GameFixture {};
+
+TEST_F(ActivationTest, PausesARunningGameAndContinuesIt) {
+  StartGame(dir.path() + "Layout/Pyramid.slo", 1);
+  ASSERT_TRUE(game().PieceTimer.Enabled());
+  t.app().Dispatch({.type = platform::EventType::Deactivate});
+  EXPECT_TRUE(game().Unit.Paused);
+  EXPECT_FALSE(game().PieceTimer.Enabled());
+  const int tiles = game().PieceCount;
+  t.app().AdvanceClock(60000);
+  EXPECT_EQ(game().PieceCount, tiles);
+  t.app().Dispatch({.type = platform::EventType::Restore});
+  EXPECT_FALSE(game().Unit.Paused);
+  EXPECT_TRUE(game().PieceTimer.Enabled());
+}
+
+TEST_F(ActivationTest, AnEndedGameStaysEnded) {
+  StartGame(dir.path() + "Layout/Pyramid.slo", 1);
+  game().SendMessage("You lost", "Too many tiles.");
+  game().PauseSurface(true);
+  ASSERT_TRUE(game().Ended());
+  t.app().Dispatch({.type = platform::EventType::Deactivate});
+  t.app().Dispatch({.type = platform::EventType::Restore});
+  EXPECT_TRUE(game().Unit.Paused);
+  EXPECT_TRUE(game().Ended());
+  const int tiles = game().PieceCount;
+  t.app().AdvanceClock(60000);
+  EXPECT_EQ(game().PieceCount, tiles);
+}
+
+TEST_F(ActivationTest, AHiddenGameWindowIsNeitherPausedNorContinued) {
+  StartGame(dir.path() + "Layout/Pyramid.slo", 1);
+  game().PauseSurface(true);
+  game().Hide();
+  t.app().Dispatch({.type = platform::EventType::Deactivate});
+  t.app().Dispatch({.type = platform::EventType::Restore});
+  EXPECT_TRUE(game().Unit.Paused);
+  EXPECT_EQ(t.backend().minimized, 1);
+}
+
+}  // namespace
