@@ -15,7 +15,7 @@ TEST(GameWindowMedia, MissingMusicIsReportedOnceAndTheGamePlays) {
   std::filesystem::remove(dir.path() + "Musics/Sonata.mid");
   TestApp t;
   Program program;
-  program.DataEvents = &t.app().Create<TDataEvents>();
+  program.DataEvents = &t.app().Create<TDataEvents>(program);
   TFgame& game = t.app().Create<TFgame>(program);
   ASSERT_EQ(t.backend().messages.size(), 1u);
   EXPECT_EQ(t.backend().messages[0].text,
