@@ -11,7 +11,8 @@
 namespace {
 
 // Runs from a copy of the shipped data folder, with real media on SDL's dummy audio device
-// so that the sound font is loaded as on a player's machine.
+// so that the sound font is loaded as on a player's machine (SDL_AUDIODRIVER=none measures
+// without it).
 void StartUpToFirstFrame(benchmark::State& state) {
   namespace fs = std::filesystem;
   const fs::path data = fs::temp_directory_path() / "quorvel-bench-data";
@@ -19,7 +20,7 @@ void StartUpToFirstFrame(benchmark::State& state) {
   fs::copy(QUORVEL_SOURCE_DIR "/data", data, fs::copy_options::recursive);
   const fs::path previous = fs::current_path();
   fs::current_path(data);
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
   for (auto _ : state) {
     platform::Application app(std::make_unique<platform::HeadlessBackend>());
     std::string reason;
