@@ -21,9 +21,21 @@ run: build
 
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+	$(MAKE) --no-print-directory test-sanitized
 
 bench: build
 	$(BUILD_DIR)/bench/quorvel_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(ASAN_DIR)
+
+# The whole suite again, built with AddressSanitizer and UndefinedBehaviorSanitizer.
+ASAN_DIR ?= build-asan
+.PHONY: test-sanitized
+
+$(ASAN_DIR)/CMakeCache.txt: | setup
+	cmake -S . -B $(ASAN_DIR) $(CMAKE_FLAGS) -DQUORVEL_SANITIZE=ON
+
+test-sanitized: setup $(ASAN_DIR)/CMakeCache.txt
+	cmake --build $(ASAN_DIR) -j $(JOBS)
+	cd $(ASAN_DIR) && ctest --output-on-failure -j $(JOBS)
