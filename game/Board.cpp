@@ -52,6 +52,10 @@ namespace {
 
 Layout ReadLayout(const std::string& path) {
   ScrambledFileReader file(path);
+  return ReadLayout(file, path);
+}
+
+Layout ReadLayout(ScrambledFileReader& file, const std::string& path) {
   Layout layout;
   layout.tileCount = platform::StrToInt(file.ReadLn());
   for (int r = 1; r <= kRows; ++r) {

@@ -45,10 +45,14 @@ struct Layout {
   std::int8_t Height(int c, int r) const { return heights[c - 1][r - 1]; }
 };
 
+class ScrambledFileReader;
+
 // Reads the 13 scrambled lines of a layout file (later lines are not looked at). Reading
 // and conversion errors carry the run time's messages; a file that is not well-formed is
 // refused with a message that names it and what is wrong.
 Layout ReadLayout(const std::string& path);
+// The same from lines already open; path only names the file in messages.
+Layout ReadLayout(ScrambledFileReader& file, const std::string& path);
 
 int KindCountFor(std::int32_t tileCount);
 std::int32_t MaxPiecesFor(std::int32_t tileCount);

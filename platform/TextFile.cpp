@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <utility>
 
 #include "platform/Errors.h"
 
@@ -37,7 +38,14 @@ std::string ReadWholeFile(const std::string& path) {
 }
 
 TextFileReader::TextFileReader(const std::string& path, TextKind kind)
-    : data_(ReadWholeFile(path)), kind_(kind) {
+    : TextFileReader(InMemory{}, ReadWholeFile(path), kind) {}
+
+TextFileReader TextFileReader::FromBytes(std::string bytes, TextKind kind) {
+  return TextFileReader(InMemory{}, std::move(bytes), kind);
+}
+
+TextFileReader::TextFileReader(InMemory, std::string bytes, TextKind kind)
+    : data_(std::move(bytes)), kind_(kind) {
   end_ = data_.size();
   if (kind_ == TextKind::Plain) {
     const auto eof = data_.find(kEndOfFile);

@@ -19,11 +19,16 @@ class TextFileReader {
  public:
   // Raises "File not found" or "I/O error %d" when the file cannot be read.
   explicit TextFileReader(const std::string& path, TextKind kind = TextKind::Plain);
+  // Reads bytes already in memory as a file that holds them is read.
+  static TextFileReader FromBytes(std::string bytes, TextKind kind = TextKind::Plain);
 
   std::string ReadLn();
   bool Eof() const { return pos_ >= end_; }
 
  private:
+  struct InMemory {};
+  TextFileReader(InMemory, std::string bytes, TextKind kind);
+
   std::string data_;
   std::size_t pos_ = 0;
   std::size_t end_ = 0;
