@@ -2,6 +2,7 @@
 // Text files with the run time's line rules. Reading: CR LF or LF ends a line, past the end
 // every line reads empty. Writing: lines end with CR LF.
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,6 +36,13 @@ class TextFileReader {
   TextKind kind_;
 };
 
+// The steps of a safe write, where tests inject failures and crashes.
+enum class WriteStep { Created, LineWritten, BeforeRename, Renamed };
+// Called at every step of every safe write; a hook that throws fails the write there. None
+// is set in the game.
+using WriteFaultHook = std::function<void(WriteStep)>;
+void SetWriteFaultHook(WriteFaultHook hook);
+
 // Writes a new file beside the target and renames it over the target on Commit, so that a
 // crash or a full disk never leaves the old file lost or half written.
 class SafeTextFileWriter {
@@ -48,9 +56,12 @@ class SafeTextFileWriter {
   void Commit();
 
  private:
+  void closeAndRemoveTemp();
+
   std::string path_;
   std::string tempPath_;
   int fd_ = -1;
+  bool tempExists_ = false;
 };
 
 bool FileExists(const std::string& path);
