@@ -20,6 +20,8 @@ struct Program {
   TFgame* Fgame = nullptr;
   TFsavegame* Fsavegame = nullptr;
   TFhighScores* FhighScores = nullptr;
+  // The main menu seen as a plain window, for those that only show or hide it.
+  platform::Form* MainMenuForm = nullptr;
 };
 
 // Creates the data module and then the windows, in the start-up order.

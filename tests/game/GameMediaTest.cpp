@@ -1,0 +1,34 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "game/Game.h"
+#include "shell/Events.h"
+#include "shell/Program.h"
+#include "support/TestApp.h"
+
+namespace {
+
+TEST(GameWindowMedia, MissingMusicIsReportedOnceAndTheGamePlays) {
+  TempDir dir;
+  std::filesystem::copy(QUORVEL_SOURCE_DIR "/data", dir.path(), std::filesystem::copy_options::recursive);
+  std::filesystem::remove(dir.path() + "Musics/Sonata.mid");
+  TestApp t;
+  Program program;
+  program.DataEvents = &t.app().Create<TDataEvents>(program);
+  TFgame& game = t.app().Create<TFgame>(program);
+  ASSERT_EQ(t.backend().messages.size(), 1u);
+  EXPECT_EQ(t.backend().messages[0].text,
+            "Cannot find the specified file. Make sure the path and filename are correct.");
+  EXPECT_EQ(game.Unit.BackPicture.width(), 800) << "the pictures are there all the same";
+  EXPECT_EQ(game.Unit.TileSheet.width(), 241);
+  game.LayoutFile = dir.path() + "Layout/Pyramid.slo";
+  game.Difficulty = 1;
+  game.NewLayout();
+  game.Show();
+  t.Click(100, 100);
+  game.Hide();
+  EXPECT_EQ(t.backend().messages.size(), 1u) << "nothing more is reported";
+}
+
+}  // namespace
