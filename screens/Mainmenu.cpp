@@ -36,7 +36,8 @@ void TFmainmenu::FormCreate() {
   program_.DataEvents->LoadJPEGFromRes("MainMenu", Unit.MenuPicture);
   program_.DataEvents->LoadJPEGFromRes("MenuGlyphs", Unit.GlyphBitmap);
   MenuPlayer.FileName = program_.DataEvents->DataDir + "Musics/Spanish ladies.mid";
-  MenuPlayer.Open();
+  // Missing music is reported once; the menu and the display switch go on without it.
+  app().Guard([this] { MenuPlayer.Open(); });
   program_.DataEvents->ActivateDisplay();
 }
 
@@ -90,12 +91,11 @@ void TFmainmenu::FormActivate() {
 void TFmainmenu::FormShow() {
   platform::MediaPlayer& gameMusic = program_.Fgame->GamePlayer;
   if (gameMusic.Mode() == platform::MediaMode::Playing) gameMusic.Stop();
-  // Without its music the menu is shown all the same; the error is reported.
-  app().Guard([this] { MenuPlayer.Play(); });
+  if (MenuPlayer.Mode() != platform::MediaMode::NotReady) MenuPlayer.Play();
 }
 
 void TFmainmenu::FormHide() {
-  app().Guard([this] { MenuPlayer.Stop(); });
+  if (MenuPlayer.Mode() != platform::MediaMode::NotReady) MenuPlayer.Stop();
 }
 
 void TFmainmenu::FormDestroy() {

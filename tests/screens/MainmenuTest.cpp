@@ -134,22 +134,19 @@ TEST_F(MainMenu, PlaysItsMusicOnlyWhileShownAndStopsTheGameMusic) {
   EXPECT_EQ(media->log, (std::vector<std::string>{"play " + menuMusic}));
 }
 
-TEST_F(MainMenu, WithoutItsMusicTheMenuWorksAndTheDisplayWaitsForARestore) {
+TEST_F(MainMenu, WithoutItsMusicTheMenuIsReportedOnceAndWorks) {
   std::filesystem::remove(Music("Spanish ladies.mid"));
   auto& display = UseSwitchableDisplay();
   StartProgram();
-  const auto& messages = t.backend().messages;
-  ASSERT_EQ(messages.size(), 2u);
-  EXPECT_EQ(messages[0].kind, platform::MessageKind::Error) << "opening failed at creation";
-  EXPECT_EQ(messages[1].text, "No MCI device open.") << "playing failed at showing";
-  EXPECT_TRUE(display.switches.empty());
+  ASSERT_EQ(t.backend().messages.size(), 1u);
+  EXPECT_EQ(t.backend().messages[0].kind, platform::MessageKind::Error);
+  EXPECT_EQ(display.switches, std::vector<int>{0});
   EXPECT_TRUE(SurfaceShows(0));
   menu().Hide();
-  EXPECT_EQ(messages.size(), 3u) << "stopping failed at hiding";
-  EXPECT_FALSE(menu().Showing());
-  t.app().Dispatch({.type = platform::EventType::Deactivate});
-  t.app().Dispatch({.type = platform::EventType::Restore});
-  EXPECT_EQ(display.switches, std::vector<int>{0});
+  menu().Show();
+  ClickItem(3);
+  EXPECT_EQ(t.app().TopForm(), program.Finstructions);
+  EXPECT_EQ(t.backend().messages.size(), 1u);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@ void ScreensFixture::StartProgram() {
   auto& app = t.app();
   program.DataEvents = &app.Create<TDataEvents>(program);
   program.Fmainmenu = &app.Create<TFmainmenu>(program);
+  program.MainMenuForm = program.Fmainmenu;
   program.Finstructions = &app.Create<TFinstructions>(program);
   program.Fnewgame = &app.Create<TFnewgame>(program);
   program.Floadgame = &app.Create<TFloadgame>(program);
