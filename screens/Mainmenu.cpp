@@ -2,10 +2,7 @@
 
 #include "game/Game.h"
 #include "platform/Application.h"
-#include "records/HighScores.h"
-#include "records/Loadgame.h"
 #include "screens/Instructions.h"
-#include "screens/Newgame.h"
 #include "shell/Events.h"
 #include "shell/Program.h"
 
@@ -61,25 +58,9 @@ void TFmainmenu::SurfaceMouseMove(platform::Point at) {
 }
 
 void TFmainmenu::SurfaceClick() {
-  switch (Unit.HotItem) {
-    case 1:
-      program_.Fnewgame->Show();
-      break;
-    case 2:
-      program_.Floadgame->Show();
-      break;
-    case 3:
-      program_.Finstructions->Show();
-      break;
-    case 4:
-      program_.FhighScores->Show();
-      break;
-    case kExit:
-      app().Halt();
-      break;
-    default:
-      break;
-  }
+  // The new-game, load and high-score windows join as they are built.
+  if (Unit.HotItem == 3) program_.Finstructions->Show();
+  if (Unit.HotItem == kExit) app().Halt();
 }
 
 // The menu is drawn whenever it comes on top, shown or uncovered, so that the player never

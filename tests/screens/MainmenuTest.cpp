@@ -4,10 +4,7 @@
 
 #include <filesystem>
 
-#include "records/HighScores.h"
-#include "records/Loadgame.h"
 #include "screens/Instructions.h"
-#include "screens/Newgame.h"
 #include "shell/Events.h"
 #include "support/ScreensFixture.h"
 
@@ -83,10 +80,7 @@ TEST_F(MainMenu, AClickActsOnTheItemOfTheLastPointerMovement) {
     int item;
     platform::Form* opens;
   } items[] = {
-      {1, program.Fnewgame},
-      {2, program.Floadgame},
       {3, program.Finstructions},
-      {4, program.FhighScores},
   };
   for (const auto& item : items) {
     ClickItem(item.item);
@@ -97,7 +91,7 @@ TEST_F(MainMenu, AClickActsOnTheItemOfTheLastPointerMovement) {
   }
   // Shown again, the menu opens the last item with a click anywhere, before any movement.
   t.Click(10, 10);
-  EXPECT_EQ(t.app().TopForm(), program.FhighScores);
+  EXPECT_EQ(t.app().TopForm(), program.Finstructions);
 }
 
 TEST_F(MainMenu, ExitDestroysEveryWindowAndRestoresTheDisplay) {

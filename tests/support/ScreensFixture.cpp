@@ -2,10 +2,7 @@
 
 #include <filesystem>
 
-#include "records/HighScores.h"
-#include "records/Loadgame.h"
 #include "screens/Instructions.h"
-#include "screens/Newgame.h"
 #include "shell/Events.h"
 
 ScreensFixture::ScreensFixture() {
@@ -22,10 +19,7 @@ void ScreensFixture::StartProgram() {
   program.Fmainmenu = &app.Create<TFmainmenu>(program);
   program.MainMenuForm = program.Fmainmenu;
   program.Finstructions = &app.Create<TFinstructions>(program);
-  program.Fnewgame = &app.Create<TFnewgame>(program);
-  program.Floadgame = &app.Create<TFloadgame>(program);
   program.Fgame = &app.Create<TFgame>(program);
-  program.FhighScores = &app.Create<TFhighScores>(program);
   app.Start();
 }
 
