@@ -149,8 +149,11 @@ void ListBox::Paint(Bitmap& frame, Point origin) const {
     const Rect clip = Intersection(row, box);
     const bool selected = i == itemIndex_;
     if (selected) frame.Fill(clip, colors::Navy);
-    DrawTextImage(frame, {row.x + kTextMargin, row.y + textTop}, RenderText(Font, items_[i]),
-                  selected ? colors::White : Font.color, clip);
+    const TextImage text = RenderText(Font, items_[i]);
+    int x = row.x + kTextMargin;
+    if (Align == Alignment::Center) x = row.x + (row.w - text.width) / 2;
+    if (Align == Alignment::Right) x = row.right() - kTextMargin - text.width;
+    DrawTextImage(frame, {x, row.y + textTop}, text, selected ? colors::White : Font.color, clip);
   }
   if (scrollable()) {
     const Rect bar = scrollBarArea();

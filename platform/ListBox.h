@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/Control.h"
+#include "platform/Controls.h"
 #include "platform/Font.h"
 #include "platform/ScrollBar.h"
 
@@ -18,6 +19,7 @@ class ListBox : public Control {
 
   FontSpec Font;
   Color BackColor = colors::Black;
+  Alignment Align = Alignment::Left;
 
   int ItemHeight() const { return itemHeight_; }
   void SetItemHeight(int height);

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/Errors.h"
 #include "platform/Form.h"
 #include "support/TestApp.h"
 
@@ -123,6 +122,24 @@ TEST_F(ListBoxTest, TheSelectedRowIsWhiteOnNavy) {
   EXPECT_EQ(pixelsInRow(0, platform::colors::White), 0);
 }
 
+TEST_F(ListBoxTest, AlignedRowsLieAtTheirSide) {
+  list.SetItems({"10."});
+  auto inkColumns = [&] {
+    const platform::Bitmap frame = t.app().Frame();
+    int left = 1000, right = -1;
+    for (int y = 50; y < 70; ++y)
+      for (int x = 100; x < 300; ++x)
+        if (frame.Pixel(x, y) == platform::colors::White)
+          left = std::min(left, x), right = std::max(right, x);
+    return std::pair{left, right};
+  };
+  EXPECT_LE(inkColumns().first, 104);
+  list.Align = platform::Alignment::Right;
+  list.Invalidate();
+  EXPECT_GE(inkColumns().second, 290);
+  EXPECT_GT(inkColumns().first, 250);
+}
+
 TEST_F(ListBoxTest, DisabledItTakesNoSelectionScrollingOrFocusAndLooksTheSame) {
   fill(30);
   list.Font.color = platform::colors::Grey;
@@ -145,17 +162,9 @@ TEST_F(ListBoxTest, DisabledItTakesNoSelectionScrollingOrFocusAndLooksTheSame) {
 
 TEST_F(ListBoxTest, IndexesOutsideTheRowsRaiseTheListError) {
   fill(3);
-  auto message = [](const std::function<void()>& act) {
-    try {
-      act();
-    } catch (const platform::ListError& error) {
-      return std::string(error.what());
-    }
-    return std::string("no error");
-  };
-  EXPECT_EQ(message([&] { (void)list.Item(3); }), "List index out of bounds (3)");
-  EXPECT_EQ(message([&] { list.SetItem(-1, "x"); }), "List index out of bounds (-1)");
-  EXPECT_EQ(message([&] { list.SetItemIndex(5); }), "List index out of bounds (5)");
+  EXPECT_EQ(ErrorOf([&] { (void)list.Item(3); }), "List index out of bounds (3)");
+  EXPECT_EQ(ErrorOf([&] { list.SetItem(-1, "x"); }), "List index out of bounds (-1)");
+  EXPECT_EQ(ErrorOf([&] { list.SetItemIndex(5); }), "List index out of bounds (5)");
   list.SetItem(2, "changed");
   EXPECT_EQ(list.Item(2), "changed");
 }
