@@ -69,9 +69,10 @@ void Memo::Add(std::string line) {
   textChanged();
 }
 
+// Lines are wrapped when first shown; the top line stays valid, as text only grows or starts
+// again from the top.
 void Memo::textChanged() {
   wrappedWidth_ = -1;
-  scrollTo(top_);
   Invalidate();
 }
 
