@@ -1,18 +1,27 @@
 // Commands that lead to the other windows.
 #include "game/Game.h"
+#include "screens/Instructions.h"
+#include "screens/Mainmenu.h"
 #include "shell/Program.h"
 
 // The other windows join as they are built.
 void TFgame::Newgame1Click() {}
 void TFgame::Loadgame1Click() {}
 void TFgame::Savegame1Click() {}
-void TFgame::Mainmenu1Click() {}
-void TFgame::Help1Click() {}
 void TFgame::offerScore() {}
+
+void TFgame::Help1Click() { program_.Finstructions->Show(); }
+
+// The menu shows before the game hides, so the screen is never empty in between.
+void TFgame::Mainmenu1Click() {
+  program_.Fmainmenu->Show();
+  Hide();
+}
 
 void TFgame::CMDokClick() {
   Pmessage.Hide();
   Hide();
+  program_.Fmainmenu->Show();
   Game1.Enabled = true;
   Pause1.Enabled = true;
 }

@@ -17,7 +17,7 @@ trap cleanup EXIT
 cp -r "$data" "$work/data"
 
 display=:$((100 + RANDOM % 400))
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+Xvfb "$display" -screen 0 800x600x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
 xvfb=$!
 for _ in $(seq 50); do
   DISPLAY=$display xdotool getmouselocation >/dev/null 2>&1 && break
@@ -40,8 +40,8 @@ brightest=$(convert "$work/shot.png" -colorspace Gray -format '%[fx:maxima]' inf
 echo "window $window, brightest pixel $brightest"
 awk -v b="$brightest" 'BEGIN { exit !(b > 0.1) }' || { echo "FAIL: the screen is black"; exit 1; }
 
-# F12 is Exit: the program must end by itself.
-xdotool key --window "$window" F12
+# The main menu's last item is Exit: the program must end by itself.
+xdotool mousemove --window "$window" --sync 398 300 mousemove --window "$window" --sync 398 500 click 1
 for _ in $(seq 50); do
   kill -0 "$game" 2>/dev/null || break
   sleep 0.1

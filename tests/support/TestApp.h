@@ -1,6 +1,7 @@
 #pragma once
 // A headless application for tests: manual clock, injected input, recorded messages,
 // and one pinned font so that frames are the same on every machine.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -38,3 +39,5 @@ class TempDir {
 
 std::string ReadFileBytes(const std::string& path);
 void WriteFileBytes(const std::string& path, const std::string& bytes);
+// The message of the error that act raises; "no error" when it raises none.
+std::string ErrorOf(const std::function<void()>& act);

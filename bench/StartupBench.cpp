@@ -1,0 +1,38 @@
+// Start-up: every object of the program created and the first frame composed.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/Application.h"
+#include "platform/Headless.h"
+#include "shell/Program.h"
+
+namespace {
+
+// Runs from a copy of the shipped data folder, with real media on SDL's dummy audio device
+// so that the sound font is loaded as on a player's machine (SDL_AUDIODRIVER=none measures
+// without it).
+void StartUpToFirstFrame(benchmark::State& state) {
+  namespace fs = std::filesystem;
+  const fs::path data = fs::temp_directory_path() / "quorvel-bench-data";
+  fs::remove_all(data);
+  fs::copy(QUORVEL_SOURCE_DIR "/data", data, fs::copy_options::recursive);
+  const fs::path previous = fs::current_path();
+  fs::current_path(data);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  for (auto _ : state) {
+    platform::Application app(std::make_unique<platform::HeadlessBackend>());
+    std::string reason;
+    if (auto media = platform::MakeMixerBackend(reason)) app.SetMedia(std::move(media));
+    Program program;
+    CreateProgram(app, program);
+    app.Start();
+    benchmark::DoNotOptimize(app.Frame());
+  }
+  fs::current_path(previous);
+  fs::remove_all(data);
+}
+BENCHMARK(StartUpToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace

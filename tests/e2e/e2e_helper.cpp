@@ -1,0 +1,40 @@
+// Writes and reads the game's scrambled files for the end-to-end test, with the game's own code.
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "shell/Crypt.h"
+
+namespace {
+
+int writeLayout(const std::string& path, const std::string& count, const std::string& firstRow) {
+  std::vector<std::string> lines{count, firstRow};
+  for (int r = 2; r <= 12; ++r) lines.emplace_back(16, '0');
+  WriteScrambledLines(path, lines);
+  return 0;
+}
+
+int readScores(const std::string& path) {
+  ScrambledFileReader file(path);
+  for (int place = 1; place <= 10; ++place) {
+    const std::string name = file.ReadLn();
+    const std::string score = file.ReadLn();
+    std::printf("%s %s\n", name.c_str(), score.c_str());
+  }
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    if (argc == 5 && std::strcmp(argv[1], "write-layout") == 0) return writeLayout(argv[2], argv[3], argv[4]);
+    if (argc == 3 && std::strcmp(argv[1], "read-scores") == 0) return readScores(argv[2]);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "%s\n", error.what());
+    return 1;
+  }
+  std::fprintf(stderr, "usage: e2e_helper write-layout FILE COUNT FIRST-ROW | read-scores FILE\n");
+  return 2;
+}
