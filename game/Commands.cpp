@@ -3,12 +3,14 @@
 #include "records/HighScores.h"
 #include "screens/Instructions.h"
 #include "screens/Mainmenu.h"
+#include "screens/Newgame.h"
 #include "shell/Program.h"
 
 // The other windows join as they are built.
-void TFgame::Newgame1Click() {}
 void TFgame::Loadgame1Click() {}
 void TFgame::Savegame1Click() {}
+
+void TFgame::Newgame1Click() { program_.Fnewgame->Show(); }
 
 void TFgame::offerScore() { program_.FhighScores->CompareScores(Score); }
 

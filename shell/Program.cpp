@@ -4,6 +4,7 @@
 #include "records/HighScores.h"
 #include "screens/Instructions.h"
 #include "screens/Mainmenu.h"
+#include "screens/Newgame.h"
 #include "shell/Events.h"
 
 void CreateProgram(platform::Application& app, Program& program) {
@@ -13,6 +14,7 @@ void CreateProgram(platform::Application& app, Program& program) {
   program.Fmainmenu = &app.Create<TFmainmenu>(program);
   program.MainMenuForm = program.Fmainmenu;
   program.Finstructions = &app.Create<TFinstructions>(program);
+  program.Fnewgame = &app.Create<TFnewgame>(program);
   program.Fgame = &app.Create<TFgame>(program);
   program.FhighScores = &app.Create<TFhighScores>(program);
 }

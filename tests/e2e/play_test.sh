@@ -21,7 +21,7 @@ trap cleanup EXIT
 cp -r "$data" "$work/data"
 # "A Pair": one tile in column 1 and one in column 16 of the top row; a count of 2 deals kind 1 twice.
 "$helper" write-layout "$work/data/Layout/A Pair.slo" 2 1000000000000001
-"$helper" read-scores "$work/data/EditorGraphics.dat" >"$work/scores-before.txt"
+"$helper" write-low-scores "$work/data/EditorGraphics.dat"
 
 display=:$((100 + RANDOM % 400))
 Xvfb "$display" -screen 0 800x600x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
@@ -39,12 +39,10 @@ for _ in $(seq 100); do
 done
 [ -n "$window" ] || { echo "FAIL: no window appeared"; cat "$work/game.log"; exit 1; }
 
-step=0
 shot() {  # shot NAME: a screenshot of the window after things settle
   sleep 0.6
-  step=$((step + 1))
-  import -window root "$work/$step-$1.png"
-  echo "$work/$step-$1.png"
+  import -window root "$work/$1.png"
+  echo "$work/$1.png"
 }
 differs() {  # differs A B: the two pictures are not the same
   local pixels
@@ -106,5 +104,5 @@ wait "$game" || fail "the program ended with an error"
 game=""
 
 "$helper" read-scores "$work/data/EditorGraphics.dat" >"$work/scores-after.txt"
-grep -q '^Ada Lovelace ' "$work/scores-after.txt" || { cat "$work/scores-after.txt"; fail "the name is not in the high-score file"; }
+grep -q '^Ada Lovelace 10$' "$work/scores-after.txt" || { cat "$work/scores-after.txt"; fail "the name is not in the high-score file"; }
 echo "PASS"
