@@ -2,10 +2,6 @@
 
 #include <filesystem>
 
-#include "records/HighScores.h"
-#include "screens/Instructions.h"
-#include "screens/Newgame.h"
-#include "shell/Events.h"
 
 ScreensFixture::ScreensFixture() {
   std::filesystem::copy(QUORVEL_SOURCE_DIR "/data", dir.path(),
@@ -16,15 +12,8 @@ ScreensFixture::ScreensFixture() {
 }
 
 void ScreensFixture::StartProgram() {
-  auto& app = t.app();
-  program.DataEvents = &app.Create<TDataEvents>(program);
-  program.Fmainmenu = &app.Create<TFmainmenu>(program);
-  program.MainMenuForm = program.Fmainmenu;
-  program.Finstructions = &app.Create<TFinstructions>(program);
-  program.Fnewgame = &app.Create<TFnewgame>(program);
-  program.Fgame = &app.Create<TFgame>(program);
-  program.FhighScores = &app.Create<TFhighScores>(program);
-  app.Start();
+  CreateProgram(t.app(), program);
+  t.app().Start();
 }
 
 platform::FakeDisplay& ScreensFixture::UseSwitchableDisplay() {
