@@ -1,5 +1,6 @@
 // Commands that lead to the other windows.
 #include "game/Game.h"
+#include "records/HighScores.h"
 #include "screens/Instructions.h"
 #include "screens/Mainmenu.h"
 #include "shell/Program.h"
@@ -8,7 +9,8 @@
 void TFgame::Newgame1Click() {}
 void TFgame::Loadgame1Click() {}
 void TFgame::Savegame1Click() {}
-void TFgame::offerScore() {}
+
+void TFgame::offerScore() { program_.FhighScores->CompareScores(Score); }
 
 void TFgame::Help1Click() { program_.Finstructions->Show(); }
 
@@ -18,10 +20,13 @@ void TFgame::Mainmenu1Click() {
   Hide();
 }
 
+// The table ends on top of the main menu, with the game window hidden.
 void TFgame::CMDokClick() {
   Pmessage.Hide();
+  program_.FhighScores->Show();
   Hide();
   program_.Fmainmenu->Show();
+  program_.FhighScores->BringToFront();
   Game1.Enabled = true;
   Pause1.Enabled = true;
 }

@@ -2,7 +2,9 @@
 
 #include "game/Game.h"
 #include "platform/Application.h"
+#include "records/HighScores.h"
 #include "screens/Instructions.h"
+#include "screens/Newgame.h"
 #include "shell/Events.h"
 #include "shell/Program.h"
 
@@ -58,9 +60,23 @@ void TFmainmenu::SurfaceMouseMove(platform::Point at) {
 }
 
 void TFmainmenu::SurfaceClick() {
-  // The new-game, load and high-score windows join as they are built.
-  if (Unit.HotItem == 3) program_.Finstructions->Show();
-  if (Unit.HotItem == kExit) app().Halt();
+  // The load dialog joins when it is built.
+  switch (Unit.HotItem) {
+    case 1:
+      program_.Fnewgame->Show();
+      break;
+    case 3:
+      program_.Finstructions->Show();
+      break;
+    case 4:
+      program_.FhighScores->Show();
+      break;
+    case kExit:
+      app().Halt();
+      break;
+    default:
+      break;
+  }
 }
 
 // The menu is drawn whenever it comes on top, shown or uncovered, so that the player never

@@ -1,6 +1,7 @@
 #include "shell/Program.h"
 
 #include "game/Game.h"
+#include "records/HighScores.h"
 #include "screens/Instructions.h"
 #include "screens/Mainmenu.h"
 #include "shell/Events.h"
@@ -13,4 +14,5 @@ void CreateProgram(platform::Application& app, Program& program) {
   program.MainMenuForm = program.Fmainmenu;
   program.Finstructions = &app.Create<TFinstructions>(program);
   program.Fgame = &app.Create<TFgame>(program);
+  program.FhighScores = &app.Create<TFhighScores>(program);
 }

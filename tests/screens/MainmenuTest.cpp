@@ -4,7 +4,9 @@
 
 #include <filesystem>
 
+#include "records/HighScores.h"
 #include "screens/Instructions.h"
+#include "screens/Newgame.h"
 #include "shell/Events.h"
 #include "support/ScreensFixture.h"
 
@@ -80,7 +82,9 @@ TEST_F(MainMenu, AClickActsOnTheItemOfTheLastPointerMovement) {
     int item;
     platform::Form* opens;
   } items[] = {
+      {1, program.Fnewgame},
       {3, program.Finstructions},
+      {4, program.FhighScores},
   };
   for (const auto& item : items) {
     ClickItem(item.item);
@@ -91,7 +95,7 @@ TEST_F(MainMenu, AClickActsOnTheItemOfTheLastPointerMovement) {
   }
   // Shown again, the menu opens the last item with a click anywhere, before any movement.
   t.Click(10, 10);
-  EXPECT_EQ(t.app().TopForm(), program.Finstructions);
+  EXPECT_EQ(t.app().TopForm(), program.FhighScores);
 }
 
 TEST_F(MainMenu, ExitDestroysEveryWindowAndRestoresTheDisplay) {

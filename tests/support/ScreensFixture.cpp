@@ -2,7 +2,9 @@
 
 #include <filesystem>
 
+#include "records/HighScores.h"
 #include "screens/Instructions.h"
+#include "screens/Newgame.h"
 #include "shell/Events.h"
 
 ScreensFixture::ScreensFixture() {
@@ -19,7 +21,9 @@ void ScreensFixture::StartProgram() {
   program.Fmainmenu = &app.Create<TFmainmenu>(program);
   program.MainMenuForm = program.Fmainmenu;
   program.Finstructions = &app.Create<TFinstructions>(program);
+  program.Fnewgame = &app.Create<TFnewgame>(program);
   program.Fgame = &app.Create<TFgame>(program);
+  program.FhighScores = &app.Create<TFhighScores>(program);
   app.Start();
 }
 
