@@ -50,7 +50,16 @@ class SaveDialogs : public GameFixture {
 
 TEST_F(SaveDialogs, ASavedGameComesBackWithItsStacksCountersLayoutAndPace) {
   StartGame(layout, 2);
-  t.app().AdvanceClock(7000);  // a dropped tile: the stacks are no longer the layout's
+  // Stacks that are no longer the layout's, as after drops and pairs.
+  SetBoard({{1, 1, 1, 1},
+            {1, 1, 2, 2},
+            {1, 1, 3, 1},
+            {5, 6, 1, 2},
+            {5, 6, 2, 2},
+            {5, 6, 3, 1},
+            {5, 6, 4, 1},
+            {5, 6, 5, 2},
+            {16, 12, 1, 1}});
   game().Score = 123;
   game().Seconds = 77;
   const Layout saved = heights();
