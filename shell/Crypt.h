@@ -16,6 +16,7 @@ class ScrambledFileReader {
   explicit ScrambledFileReader(const std::string& path)
       : file_(path, platform::TextKind::Scrambled) {}
   std::string ReadLn() { return Crypt(file_.ReadLn()); }
+  bool Eof() const { return file_.Eof(); }
 
  private:
   platform::TextFileReader file_;

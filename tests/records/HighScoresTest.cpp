@@ -45,11 +45,6 @@ class HighScoresTest : public ::testing::Test {
     ASSERT_TRUE(t->app().Destroyed());
   }
   TFhighScores& table() { return *program.FhighScores; }
-  Texts messages() const {
-    Texts texts;
-    for (const auto& message : t->backend().messages) texts.push_back(message.text);
-    return texts;
-  }
   bool naming() { return table().EDname.Visible() && !table().CMDok.Visible(); }
 
   TempDir dir;
@@ -70,7 +65,7 @@ TEST_F(HighScoresTest, ShowsTheFileInThreeAlignedDisabledLists) {
     EXPECT_EQ(list->Bounds().y, 192);
   }
   EXPECT_FALSE(table().EDname.Visible());
-  EXPECT_TRUE(messages().empty());
+  EXPECT_TRUE(t->MessageTexts().empty());
   t->Click(400, 500);
   EXPECT_FALSE(table().Showing()) << "Ok hides the table";
 }
@@ -128,7 +123,7 @@ TEST_F(HighScoresTest, TheTableWrittenAtTheEndComesBackAtTheNextStart) {
   EXPECT_EQ(table().ListNames.Items(), names);
   EXPECT_EQ(table().ListScores.Items(), scores);
   EXPECT_EQ(table().ListNames.Item(3), "山田 太郎");
-  EXPECT_TRUE(messages().empty());
+  EXPECT_TRUE(t->MessageTexts().empty());
 }
 
 TEST_F(HighScoresTest, ADamagedFileIsReportedOnceAndRebuiltSoWinsStillEnter) {
@@ -156,14 +151,14 @@ TEST_F(HighScoresTest, ADamagedFileIsReportedOnceAndRebuiltSoWinsStillEnter) {
   for (const auto& c : cases) {
     c.damage();
     startRun();
-    EXPECT_EQ(messages(), Texts{c.message}) << c.what;
+    EXPECT_EQ(t->MessageTexts(), Texts{c.message}) << c.what;
     EXPECT_EQ(table().ListScores.Items(), c.scores) << c.what;
     EXPECT_EQ(table().ListNames.Count(), 10) << c.what;
     table().CompareScores(0);
     EXPECT_TRUE(naming()) << c.what;
     t->Key(Key::Enter);
     endRun();
-    EXPECT_EQ(messages().size(), 1u) << c.what << ": nothing more goes wrong";
+    EXPECT_EQ(t->MessageTexts().size(), 1u) << c.what << ": nothing more goes wrong";
     const ScoreLists written = ReadScoreFile(file());
     ScoreLists rebuilt = written;
     EXPECT_FALSE(RebuildScoreLists(rebuilt)) << c.what << ": the file written is well-formed";
@@ -180,7 +175,7 @@ TEST_F(HighScoresTest, AFailedWriteLeavesTheOldTable) {
   // The new table is written beside the old one first; a folder in its way makes that fail.
   std::filesystem::create_directory(file() + ".new");
   endRun();
-  ASSERT_EQ(messages().size(), 1u);
+  ASSERT_EQ(t->MessageTexts().size(), 1u);
   EXPECT_EQ(ReadFileBytes(file()), before);
 }
 

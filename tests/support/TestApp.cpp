@@ -35,6 +35,12 @@ void TestApp::Type(const std::string& text) {
   app_->Dispatch({.type = platform::EventType::TextInput, .text = text});
 }
 
+std::vector<std::string> TestApp::MessageTexts() const {
+  std::vector<std::string> texts;
+  for (const auto& message : backend_->messages) texts.push_back(message.text);
+  return texts;
+}
+
 TempDir::TempDir() {
   namespace fs = std::filesystem;
   previous_ = fs::current_path().string();

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/Application.h"
 #include "platform/Headless.h"
@@ -19,6 +20,8 @@ class TestApp {
   void MouseMove(int x, int y);
   void Key(platform::Key key);
   void Type(const std::string& text);
+  // The texts of the message boxes shown so far, error reports included.
+  std::vector<std::string> MessageTexts() const;
 
  private:
   platform::HeadlessBackend* backend_;
