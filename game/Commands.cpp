@@ -1,16 +1,18 @@
 // Commands that lead to the other windows.
 #include "game/Game.h"
 #include "records/HighScores.h"
+#include "records/Loadgame.h"
+#include "records/Savegame.h"
 #include "screens/Instructions.h"
 #include "screens/Mainmenu.h"
 #include "screens/Newgame.h"
 #include "shell/Program.h"
 
-// The other windows join as they are built.
-void TFgame::Loadgame1Click() {}
-void TFgame::Savegame1Click() {}
-
 void TFgame::Newgame1Click() { program_.Fnewgame->Show(); }
+
+void TFgame::Loadgame1Click() { program_.Floadgame->Show(); }
+
+void TFgame::Savegame1Click() { program_.Fsavegame->Show(); }
 
 void TFgame::offerScore() { program_.FhighScores->CompareScores(Score); }
 

@@ -3,6 +3,7 @@
 #include "game/Game.h"
 #include "platform/Application.h"
 #include "records/HighScores.h"
+#include "records/Loadgame.h"
 #include "screens/Instructions.h"
 #include "screens/Newgame.h"
 #include "shell/Events.h"
@@ -60,10 +61,12 @@ void TFmainmenu::SurfaceMouseMove(platform::Point at) {
 }
 
 void TFmainmenu::SurfaceClick() {
-  // The load dialog joins when it is built.
   switch (Unit.HotItem) {
     case 1:
       program_.Fnewgame->Show();
+      break;
+    case 2:
+      program_.Floadgame->Show();
       break;
     case 3:
       program_.Finstructions->Show();

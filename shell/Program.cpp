@@ -2,6 +2,8 @@
 
 #include "game/Game.h"
 #include "records/HighScores.h"
+#include "records/Loadgame.h"
+#include "records/Savegame.h"
 #include "screens/Instructions.h"
 #include "screens/Mainmenu.h"
 #include "screens/Newgame.h"
@@ -15,6 +17,8 @@ void CreateProgram(platform::Application& app, Program& program) {
   program.MainMenuForm = program.Fmainmenu;
   program.Finstructions = &app.Create<TFinstructions>(program);
   program.Fnewgame = &app.Create<TFnewgame>(program);
+  program.Floadgame = &app.Create<TFloadgame>(program);
   program.Fgame = &app.Create<TFgame>(program);
+  program.Fsavegame = &app.Create<TFsavegame>(program);
   program.FhighScores = &app.Create<TFhighScores>(program);
 }

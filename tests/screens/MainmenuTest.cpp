@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "records/HighScores.h"
+#include "records/Loadgame.h"
 #include "screens/Instructions.h"
 #include "screens/Newgame.h"
 #include "shell/Events.h"
@@ -83,6 +84,7 @@ TEST_F(MainMenu, AClickActsOnTheItemOfTheLastPointerMovement) {
     platform::Form* opens;
   } items[] = {
       {1, program.Fnewgame},
+      {2, program.Floadgame},
       {3, program.Finstructions},
       {4, program.FhighScores},
   };
