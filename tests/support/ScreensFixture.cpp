@@ -2,7 +2,6 @@
 
 #include <filesystem>
 
-
 ScreensFixture::ScreensFixture() {
   std::filesystem::copy(QUORVEL_SOURCE_DIR "/data", dir.path(),
                         std::filesystem::copy_options::recursive);
