@@ -22,13 +22,17 @@ void StartUpToFirstFrame(benchmark::State& state) {
   fs::current_path(data);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   for (auto _ : state) {
-    platform::Application app(std::make_unique<platform::HeadlessBackend>());
+    auto app = std::make_unique<platform::Application>(std::make_unique<platform::HeadlessBackend>());
     std::string reason;
-    if (auto media = platform::MakeMixerBackend(reason)) app.SetMedia(std::move(media));
+    if (auto media = platform::MakeMixerBackend(reason)) app->SetMedia(std::move(media));
     Program program;
-    CreateProgram(app, program);
-    app.Start();
-    benchmark::DoNotOptimize(app.Frame());
+    CreateProgram(*app, program);
+    app->Start();
+    benchmark::DoNotOptimize(app->Frame());
+    // Ending the program is not start-up.
+    state.PauseTiming();
+    app.reset();
+    state.ResumeTiming();
   }
   fs::current_path(previous);
   fs::remove_all(data);

@@ -44,18 +44,17 @@ std::int8_t TakeTile(QueueSlots& queue, int kindCount) {
   return head;
 }
 
-namespace {
-[[noreturn]] void refuse(const std::string& path, const std::string& reason) {
-  throw platform::RuntimeError("The layout file " + path + " cannot be played: " + reason);
+void RefusePlayFile(std::string_view kind, const std::string& path, const std::string& reason) {
+  throw platform::RuntimeError("The " + std::string(kind) + " " + path + " cannot be played: " + reason);
 }
-}  // namespace
 
-Layout ReadLayout(const std::string& path) {
+Layout ReadLayout(const std::string& path, std::string_view kind) {
   ScrambledFileReader file(path);
-  return ReadLayout(file, path);
+  return ReadLayout(file, path, kind);
 }
 
-Layout ReadLayout(ScrambledFileReader& file, const std::string& path) {
+Layout ReadLayout(ScrambledFileReader& file, const std::string& path, std::string_view kind) {
+  const auto refuse = [&](const std::string& reason) { RefusePlayFile(kind, path, reason); };
   Layout layout;
   layout.tileCount = platform::StrToInt(file.ReadLn());
   for (int r = 1; r <= kRows; ++r) {
@@ -64,18 +63,18 @@ Layout ReadLayout(ScrambledFileReader& file, const std::string& path) {
       const std::string digit = c <= static_cast<int>(line.size()) ? line.substr(c - 1, 1) : "";
       const std::int32_t height = platform::StrToInt(digit);
       if (height < 0 || height > kLayers)
-        refuse(path, "the stack at column " + std::to_string(c) + ", row " + std::to_string(r) + " is " +
-                         std::to_string(height) + " high, and the board has 5 layers");
+        refuse("the stack at column " + std::to_string(c) + ", row " + std::to_string(r) + " is " +
+               std::to_string(height) + " high, and the board has 5 layers");
       layout.heights[c - 1][r - 1] = static_cast<std::int8_t>(height);
     }
   }
   int sum = 0;
   for (const auto& column : layout.heights)
     for (const std::int8_t h : column) sum += h;
-  if (layout.tileCount < 1) refuse(path, "its tile count is " + std::to_string(layout.tileCount));
+  if (layout.tileCount < 1) refuse("its tile count is " + std::to_string(layout.tileCount));
   if (layout.tileCount != sum)
-    refuse(path, "its tile count " + std::to_string(layout.tileCount) + " differs from the " +
-                     std::to_string(sum) + " tiles of its stacks");
+    refuse("its tile count " + std::to_string(layout.tileCount) + " differs from the " + std::to_string(sum) +
+           " tiles of its stacks");
   return layout;
 }
 

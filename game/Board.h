@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/Geometry.h"
 
@@ -49,10 +50,15 @@ class ScrambledFileReader;
 
 // Reads the 13 scrambled lines of a layout file (later lines are not looked at). Reading
 // and conversion errors carry the run time's messages; a file that is not well-formed is
-// refused with a message that names it and what is wrong.
-Layout ReadLayout(const std::string& path);
+// refused with a message that names it, as a `kind` ("layout file", "saved game"), and what
+// is wrong.
+Layout ReadLayout(const std::string& path, std::string_view kind = "layout file");
 // The same from lines already open; path only names the file in messages.
-Layout ReadLayout(ScrambledFileReader& file, const std::string& path);
+Layout ReadLayout(ScrambledFileReader& file, const std::string& path,
+                  std::string_view kind = "layout file");
+
+// Raises "The <kind> <path> cannot be played: <reason>".
+[[noreturn]] void RefusePlayFile(std::string_view kind, const std::string& path, const std::string& reason);
 
 int KindCountFor(std::int32_t tileCount);
 std::int32_t MaxPiecesFor(std::int32_t tileCount);

@@ -1,18 +1,36 @@
 // Commands that lead to the other windows.
 #include "game/Game.h"
+#include "records/HighScores.h"
+#include "records/Loadgame.h"
+#include "records/Savegame.h"
+#include "screens/Instructions.h"
+#include "screens/Mainmenu.h"
+#include "screens/Newgame.h"
 #include "shell/Program.h"
 
-// The other windows join as they are built.
-void TFgame::Newgame1Click() {}
-void TFgame::Loadgame1Click() {}
-void TFgame::Savegame1Click() {}
-void TFgame::Mainmenu1Click() {}
-void TFgame::Help1Click() {}
-void TFgame::offerScore() {}
+void TFgame::Newgame1Click() { program_.Fnewgame->Show(); }
 
+void TFgame::Loadgame1Click() { program_.Floadgame->Show(); }
+
+void TFgame::Savegame1Click() { program_.Fsavegame->Show(); }
+
+void TFgame::offerScore() { program_.FhighScores->CompareScores(Score); }
+
+void TFgame::Help1Click() { program_.Finstructions->Show(); }
+
+// The menu shows before the game hides, so the screen is never empty in between.
+void TFgame::Mainmenu1Click() {
+  program_.Fmainmenu->Show();
+  Hide();
+}
+
+// The table ends on top of the main menu, with the game window hidden.
 void TFgame::CMDokClick() {
   Pmessage.Hide();
+  program_.FhighScores->Show();
   Hide();
+  program_.Fmainmenu->Show();
+  program_.FhighScores->BringToFront();
   Game1.Enabled = true;
   Pause1.Enabled = true;
 }

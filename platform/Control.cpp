@@ -1,6 +1,7 @@
 #include "platform/Control.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/Form.h"
 
@@ -32,9 +33,17 @@ void Control::SetEnabled(bool enabled) {
 }
 
 Form* Control::OwnerForm() {
-  Control* top = this;
+  return const_cast<Form*>(std::as_const(*this).OwnerForm());
+}
+
+const Form* Control::OwnerForm() const {
+  const Control* top = this;
   while (top->parent_ != nullptr) top = top->parent_;
-  return static_cast<Form*>(top);
+  return static_cast<const Form*>(top);
+}
+
+bool Control::HasFocus() const {
+  return OwnerForm()->Focused() == this;
 }
 
 Point Control::WindowOrigin() const {

@@ -31,6 +31,9 @@ class Control {
 
   Control* Parent() const { return parent_; }
   Form* OwnerForm();
+  const Form* OwnerForm() const;
+  // Whether this control has its form's keyboard focus.
+  bool HasFocus() const;
   // Top left of this control in window pixels.
   Point WindowOrigin() const;
   // Marks the window as needing a new frame.

@@ -9,6 +9,7 @@
 #include <tuple>
 
 #include "platform/Errors.h"
+#include "platform/Utf8.h"
 
 namespace platform {
 
@@ -44,24 +45,99 @@ struct FontCloser {
   void operator()(TTF_Font* font) const { TTF_CloseFont(font); }
 };
 
-TTF_Font* openFont(const FontSpec& spec) {
-  using KeyType = std::tuple<std::string, std::string, int, bool, bool>;
+TTF_Font* openFile(const std::string& path, const FontSpec& spec, bool emboldened) {
+  using KeyType = std::tuple<std::string, int, bool, bool>;
   static std::map<KeyType, std::unique_ptr<TTF_Font, FontCloser>> cache;
   if (!TTF_WasInit() && TTF_Init() != 0) throw RuntimeError(TTF_GetError());
-  KeyType key{pinnedFile(), spec.family, spec.height, spec.bold, spec.underline};
+  KeyType key{path, spec.height, emboldened, spec.underline};
   auto found = cache.find(key);
   if (found != cache.end()) return found->second.get();
-  const std::string path = findFontFile(spec.family, spec.bold);
   TTF_Font* font = TTF_OpenFont(path.c_str(), spec.height);
   if (font == nullptr) throw RuntimeError(std::string("Cannot open font: ") + TTF_GetError());
   int style = TTF_STYLE_NORMAL;
   if (spec.underline) style |= TTF_STYLE_UNDERLINE;
-  // A pinned regular face is emboldened by the renderer.
-  if (spec.bold && !pinnedFile().empty()) style |= TTF_STYLE_BOLD;
+  if (emboldened) style |= TTF_STYLE_BOLD;
   TTF_SetFontStyle(font, style);
   TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
   cache.emplace(key, font);
   return font;
+}
+
+TTF_Font* openFont(const FontSpec& spec) {
+  using KeyType = std::tuple<std::string, std::string, bool>;
+  static std::map<KeyType, std::string> files;
+  KeyType key{pinnedFile(), spec.family, spec.bold};
+  auto found = files.find(key);
+  if (found == files.end()) found = files.emplace(key, findFontFile(spec.family, spec.bold)).first;
+  // A pinned regular face is emboldened by the renderer.
+  return openFile(found->second, spec, spec.bold && !pinnedFile().empty());
+}
+
+// A font of this machine that draws a character the family lacks (Chinese, Japanese and
+// Korean names, for instance); none when no font has it.
+TTF_Font* fallbackFont(const FontSpec& spec, char32_t character) {
+  static std::map<char32_t, std::string> files;
+  auto found = files.find(character);
+  if (found == files.end()) {
+    FcInit();
+    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>("sans-serif"));
+    FcCharSet* wanted = FcCharSetCreate();
+    FcCharSetAddChar(wanted, character);
+    FcPatternAddCharSet(pattern, FC_CHARSET, wanted);
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    std::string path;
+    FcChar8* file = nullptr;
+    FcCharSet* has = nullptr;
+    if (match != nullptr && FcPatternGetCharSet(match, FC_CHARSET, 0, &has) == FcResultMatch &&
+        FcCharSetHasChar(has, character) && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch)
+      path = reinterpret_cast<const char*>(file);
+    if (match != nullptr) FcPatternDestroy(match);
+    FcCharSetDestroy(wanted);
+    FcPatternDestroy(pattern);
+    found = files.emplace(character, path).first;
+  }
+  return found->second.empty() ? nullptr : openFile(found->second, spec, false);
+}
+
+char32_t decode(std::string_view character) {
+  const auto lead = static_cast<unsigned char>(character[0]);
+  if (lead < 0x80 || character.size() == 1) return lead;
+  const int extra = static_cast<int>(character.size()) - 1;
+  char32_t value = lead & (0x3F >> extra);
+  for (int i = 1; i <= extra; ++i) value = (value << 6) | (static_cast<unsigned char>(character[i]) & 0x3F);
+  return value;
+}
+
+// Pieces of text each drawn by one font: the family's, or a fallback for what it lacks.
+struct Run {
+  TTF_Font* font;
+  std::string text;
+};
+
+std::vector<Run> splitRuns(const FontSpec& spec, std::string_view text) {
+  TTF_Font* primary = openFont(spec);
+  std::vector<Run> runs;
+  for (std::size_t pos = 0; pos < text.size();) {
+    const std::size_t next = NextCharacter(text, pos);
+    const std::string_view character = text.substr(pos, next - pos);
+    const char32_t code = decode(character);
+    TTF_Font* font = primary;
+    if (code > 0x7F && !TTF_GlyphIsProvided32(primary, code))
+      if (TTF_Font* fallback = fallbackFont(spec, code)) font = fallback;
+    if (runs.empty() || runs.back().font != font) runs.push_back({font, {}});
+    runs.back().text.append(character);
+    pos = next;
+  }
+  return runs;
+}
+
+int runWidth(const Run& run) {
+  int width = 0, height = 0;
+  TTF_SizeUTF8(run.font, run.text.c_str(), &width, &height);
+  return width;
 }
 
 }  // namespace
@@ -71,31 +147,40 @@ void UseFontFileForAllFamilies(const std::string& path) { pinnedFile() = path; }
 int LineHeight(const FontSpec& font) { return TTF_FontLineSkip(openFont(font)); }
 
 int TextWidth(const FontSpec& font, std::string_view text) {
-  if (text.empty()) return 0;
-  int width = 0, height = 0;
-  TTF_SizeUTF8(openFont(font), std::string(text).c_str(), &width, &height);
+  int width = 0;
+  for (const Run& run : splitRuns(font, text)) width += runWidth(run);
   return width;
 }
 
 TextImage RenderText(const FontSpec& font, std::string_view text) {
   TextImage image;
-  if (text.empty()) return image;
-  SDL_Surface* surface =
-      TTF_RenderUTF8_Blended(openFont(font), std::string(text).c_str(), SDL_Color{255, 255, 255, 255});
-  if (surface == nullptr) return image;
-  SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-  SDL_FreeSurface(surface);
-  if (argb == nullptr) return image;
-  image.width = argb->w;
-  image.height = argb->h;
-  image.coverage.resize(static_cast<std::size_t>(argb->w) * argb->h);
-  for (int y = 0; y < argb->h; ++y) {
-    const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(argb->pixels) +
-                                                             static_cast<long>(y) * argb->pitch);
-    for (int x = 0; x < argb->w; ++x)
-      image.coverage[static_cast<std::size_t>(y) * argb->w + x] = static_cast<std::uint8_t>(row[x] >> 24);
+  const auto runs = splitRuns(font, text);
+  if (runs.empty()) return image;
+  const int ascent = TTF_FontAscent(openFont(font));
+  for (const Run& run : runs) image.width += runWidth(run);
+  image.height = LineHeight(font);
+  image.coverage.assign(static_cast<std::size_t>(image.width) * image.height, 0);
+  int left = 0;
+  for (const Run& run : runs) {
+    SDL_Surface* surface = TTF_RenderUTF8_Blended(run.font, run.text.c_str(), SDL_Color{255, 255, 255, 255});
+    SDL_Surface* argb = surface ? SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+    if (surface != nullptr) SDL_FreeSurface(surface);
+    if (argb == nullptr) continue;
+    // Runs of other fonts sit on the family's baseline.
+    const int top = ascent - TTF_FontAscent(run.font);
+    for (int y = 0; y < argb->h; ++y) {
+      const int row = top + y;
+      if (row < 0 || row >= image.height) continue;
+      const auto* pixels = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(argb->pixels) +
+                                                                  static_cast<long>(y) * argb->pitch);
+      for (int x = 0; x < argb->w && left + x < image.width; ++x)
+        image.coverage[static_cast<std::size_t>(row) * image.width + left + x] =
+            std::max(image.coverage[static_cast<std::size_t>(row) * image.width + left + x],
+                     static_cast<std::uint8_t>(pixels[x] >> 24));
+    }
+    left += runWidth(run);
+    SDL_FreeSurface(argb);
   }
-  SDL_FreeSurface(argb);
   return image;
 }
 

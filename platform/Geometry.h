@@ -15,6 +15,7 @@ inline constexpr Color White{255, 255, 255};
 inline constexpr Color Grey{128, 128, 128};
 inline constexpr Color Silver{192, 192, 192};
 inline constexpr Color Lime{0, 255, 0};
+inline constexpr Color Navy{0, 0, 128};
 }  // namespace colors
 
 struct Point {
@@ -37,5 +38,14 @@ struct Rect {
   }
   friend bool operator==(Rect, Rect) = default;
 };
+
+// The part that two rectangles share; empty (zero width or height) when they do not meet.
+constexpr Rect Intersection(Rect a, Rect b) {
+  const int left = a.x > b.x ? a.x : b.x;
+  const int top = a.y > b.y ? a.y : b.y;
+  const int right = a.right() < b.right() ? a.right() : b.right();
+  const int bottom = a.bottom() < b.bottom() ? a.bottom() : b.bottom();
+  return {left, top, right > left ? right - left : 0, bottom > top ? bottom - top : 0};
+}
 
 }  // namespace platform

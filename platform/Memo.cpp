@@ -2,33 +2,28 @@
 
 #include <algorithm>
 
+#include "platform/Utf8.h"
+
 namespace platform {
 
 namespace {
 
 constexpr int kMargin = 2;
-constexpr int kMinThumb = 8;
 constexpr int kWheelLines = 3;
-constexpr Color kTrackColor{48, 48, 48};
-constexpr Color kShadow{64, 64, 64};
-
-bool isContinuationByte(char c) {
-  return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-}
 
 // The longest start of text, cut between characters, that fits in width; at least one
 // character, so that a very narrow box still moves on.
 std::size_t fittingLength(const FontSpec& font, std::string_view text, int width) {
   std::size_t low = 1, high = text.size();
-  while (low < text.size() && isContinuationByte(text[low])) ++low;
+  while (low < text.size() && IsContinuationByte(text[low])) ++low;
   while (low < high) {
     std::size_t middle = low + (high - low + 1) / 2;
-    while (middle < high && isContinuationByte(text[middle])) ++middle;
+    while (middle < high && IsContinuationByte(text[middle])) ++middle;
     if (TextWidth(font, text.substr(0, middle)) <= width) {
       low = middle;
     } else {
       std::size_t below = middle - 1;
-      while (below > low && isContinuationByte(text[below])) --below;
+      while (below > low && IsContinuationByte(text[below])) --below;
       high = below;
     }
   }
@@ -50,25 +45,6 @@ void wrapLine(const FontSpec& font, std::string_view line, int width,
     }
   }
   out.emplace_back(line);
-}
-
-void drawRaisedBox(Bitmap& frame, Rect box) {
-  frame.Fill(box, colors::Silver);
-  frame.Fill({box.x, box.y, box.w, 1}, colors::White);
-  frame.Fill({box.x, box.y, 1, box.h}, colors::White);
-  frame.Fill({box.x, box.bottom() - 1, box.w, 1}, kShadow);
-  frame.Fill({box.right() - 1, box.y, 1, box.h}, kShadow);
-}
-
-// A small filled triangle pointing up or down, centred in box.
-void drawArrow(Bitmap& frame, Rect box, bool up, Color color) {
-  constexpr int kRows = 4;
-  const int cx = box.x + box.w / 2;
-  const int top = box.y + (box.h - kRows) / 2;
-  for (int row = 0; row < kRows; ++row) {
-    const int half = up ? row : kRows - 1 - row;
-    frame.Fill({cx - half, top + row, 2 * half + 1, 1}, color);
-  }
 }
 
 }  // namespace
@@ -93,9 +69,10 @@ void Memo::Add(std::string line) {
   textChanged();
 }
 
+// Lines are wrapped when first shown; the top line stays valid, as text only grows or starts
+// again from the top.
 void Memo::textChanged() {
   wrappedWidth_ = -1;
-  scrollTo(top_);
   Invalidate();
 }
 
@@ -118,7 +95,7 @@ int Memo::VisibleLineCount() const {
 }
 
 int Memo::maxTop() const {
-  return std::max(0, static_cast<int>(DisplayLines().size()) - VisibleLineCount());
+  return scrollRange().MaxTop();
 }
 
 void Memo::scrollTo(int line) {
@@ -128,51 +105,27 @@ void Memo::scrollTo(int line) {
   Invalidate();
 }
 
-Memo::ScrollBar Memo::scrollBar() const {
-  const int x = Width() - kScrollBarWidth;
-  const int arrow = std::min(kScrollBarWidth, Height() / 2);
-  ScrollBar bar;
-  bar.upArrow = {x, 0, kScrollBarWidth, arrow};
-  bar.downArrow = {x, Height() - arrow, kScrollBarWidth, arrow};
-  bar.track = {x, arrow, kScrollBarWidth, Height() - 2 * arrow};
-  const int total = static_cast<int>(DisplayLines().size());
-  const int visible = VisibleLineCount();
-  if (total > visible && bar.track.h >= kMinThumb) {
-    const int length = std::max(kMinThumb, bar.track.h * visible / total);
-    const int offset = (bar.track.h - length) * top_ / maxTop();
-    bar.thumb = {x, bar.track.y + offset, kScrollBarWidth, length};
-  }
-  return bar;
+Rect Memo::scrollBarArea() const {
+  return {Width() - kScrollBarWidth, 0, kScrollBarWidth, Height()};
+}
+
+ScrollRange Memo::scrollRange() const {
+  return {static_cast<int>(DisplayLines().size()), VisibleLineCount(), top_};
 }
 
 void Memo::MouseDown(MouseButton button, Point at) {
   Control::MouseDown(button, at);
-  if (button != MouseButton::Left) return;
-  const ScrollBar bar = scrollBar();
-  const int page = VisibleLineCount();
-  if (bar.upArrow.contains(at)) {
-    scrollTo(top_ - 1);
-  } else if (bar.downArrow.contains(at)) {
-    scrollTo(top_ + 1);
-  } else if (bar.thumb.contains(at)) {
-    dragOffset_ = at.y - bar.thumb.y;
-  } else if (bar.track.contains(at) && bar.thumb.h > 0) {
-    scrollTo(at.y < bar.thumb.y ? top_ - page : top_ + page);
-  }
+  if (button == MouseButton::Left)
+    scrollTo(scrollBar_.MouseDown(scrollBarArea(), scrollRange(), at));
 }
 
 void Memo::MouseMove(Point at) {
   Control::MouseMove(at);
-  if (dragOffset_ < 0) return;
-  const ScrollBar bar = scrollBar();
-  const int room = bar.track.h - bar.thumb.h;
-  if (room <= 0) return;
-  const int offset = std::clamp(at.y - dragOffset_ - bar.track.y, 0, room);
-  scrollTo((offset * maxTop() + room / 2) / room);
+  scrollTo(scrollBar_.MouseMove(scrollBarArea(), scrollRange(), at));
 }
 
 void Memo::MouseUp(MouseButton button, Point at, bool inside) {
-  dragOffset_ = -1;
+  scrollBar_.MouseUp();
   Control::MouseUp(button, at, inside);
 }
 
@@ -217,20 +170,8 @@ void Memo::Paint(Bitmap& frame, Point origin) const {
     const Point at{clip.x, clip.y + (i - top_) * lineHeight};
     DrawTextImage(frame, at, RenderText(Font, lines[i]), Font.color, clip);
   }
-  paintScrollBar(frame, origin);
-}
-
-void Memo::paintScrollBar(Bitmap& frame, Point origin) const {
-  auto shifted = [origin](Rect r) { return Rect{r.x + origin.x, r.y + origin.y, r.w, r.h}; };
-  const ScrollBar bar = scrollBar();
-  const bool scrollable = bar.thumb.h > 0;
-  const Color arrowColor = scrollable ? colors::Black : colors::Grey;
-  frame.Fill(shifted(bar.track), kTrackColor);
-  drawRaisedBox(frame, shifted(bar.upArrow));
-  drawArrow(frame, shifted(bar.upArrow), true, arrowColor);
-  drawRaisedBox(frame, shifted(bar.downArrow));
-  drawArrow(frame, shifted(bar.downArrow), false, arrowColor);
-  if (scrollable) drawRaisedBox(frame, shifted(bar.thumb));
+  const Rect bar = scrollBarArea();
+  ScrollBar::Paint(frame, {origin.x + bar.x, origin.y + bar.y, bar.w, bar.h}, scrollRange());
 }
 
 }  // namespace platform

@@ -7,12 +7,13 @@
 
 #include "platform/Control.h"
 #include "platform/Font.h"
+#include "platform/ScrollBar.h"
 
 namespace platform {
 
 class Memo : public Control {
  public:
-  static constexpr int kScrollBarWidth = 16;
+  static constexpr int kScrollBarWidth = ScrollBar::kWidth;
 
   Memo(Control* parent, Rect bounds);
 
@@ -40,21 +41,18 @@ class Memo : public Control {
   void Paint(Bitmap& frame, Point origin) const override;
 
  private:
-  struct ScrollBar {
-    Rect upArrow, downArrow, track, thumb;
-  };
-  ScrollBar scrollBar() const;
+  Rect scrollBarArea() const;
+  ScrollRange scrollRange() const;
   Rect textArea() const;
   int maxTop() const;
   void scrollTo(int line);
   void textChanged();
-  void paintScrollBar(Bitmap& frame, Point origin) const;
 
   std::vector<std::string> lines_;
   mutable std::vector<std::string> wrapped_;
   mutable int wrappedWidth_ = -1;  // the width the cache was wrapped at; -1 for none
   int top_ = 0;
-  int dragOffset_ = -1;  // where the thumb was taken, while it is dragged
+  ScrollBar scrollBar_;
 };
 
 }  // namespace platform

@@ -4,8 +4,10 @@
 #include <SDL_mixer.h>
 
 #include <atomic>
+#include <fstream>
 #include <map>
 #include <mutex>
+#include <thread>
 
 #include "platform/Errors.h"
 #include "platform/Media.h"
@@ -41,16 +43,62 @@ std::string mediaError(const std::string& path) {
 }
 
 Mix_Music* currentMusic = nullptr;
+// The loop and the loaders both drive the one music channel; the audio thread never takes it.
+std::mutex controlMutex;
+// Loading a piece reads the whole sound font; one load at a time.
+std::mutex loadMutex;
 
+// A piece of music loads in the background, since each load reads the sound font: a play
+// asked for before the load is done starts when it is.
 class MusicTrack : public MediaTrack {
  public:
-  MusicTrack(Mix_Music* music, std::function<void()> onEnd) : music_(music), onEnd_(std::move(onEnd)) {}
+  MusicTrack(const std::string& path, std::function<void()> onEnd) : onEnd_(std::move(onEnd)) {
+    loader_ = std::thread([this, path] {
+      Mix_Music* music = nullptr;
+      {
+        std::lock_guard load(loadMutex);
+        music = Mix_LoadMUS(path.c_str());
+      }
+      std::lock_guard lock(controlMutex);
+      music_ = music;
+      loaded_ = true;
+      if (music_ != nullptr && wanted_) start(true);
+    });
+  }
+
   ~MusicTrack() override {
+    loader_.join();
+    std::lock_guard lock(controlMutex);
+    if (music_ == nullptr) return;
     if (currentMusic == music_) halt();
     Mix_FreeMusic(music_);
   }
 
   void Play(bool fromStart) override {
+    std::lock_guard lock(controlMutex);
+    if (!loaded_) {
+      wanted_ = true;
+      return;
+    }
+    if (music_ != nullptr) start(fromStart);
+  }
+
+  void Pause() override {
+    std::lock_guard lock(controlMutex);
+    wanted_ = false;
+    if (music_ == nullptr || currentMusic != music_ || !Mix_PlayingMusic() || Mix_PausedMusic()) return;
+    Mix_PauseMusic();
+    position_ = SDL_GetTicks64() - startedAt_;
+  }
+
+  bool Playing() const override {
+    std::lock_guard lock(controlMutex);
+    if (!loaded_) return wanted_;
+    return music_ != nullptr && currentMusic == music_ && Mix_PlayingMusic() && !Mix_PausedMusic();
+  }
+
+ private:
+  void start(bool fromStart) {
     if (!fromStart && currentMusic == music_ && Mix_PausedMusic()) {
       Mix_ResumeMusic();
       startedAt_ = SDL_GetTicks64() - position_;
@@ -72,15 +120,6 @@ class MusicTrack : public MediaTrack {
     startedAt_ = SDL_GetTicks64() - position_;
   }
 
-  void Pause() override {
-    if (currentMusic != music_ || !Mix_PlayingMusic() || Mix_PausedMusic()) return;
-    Mix_PauseMusic();
-    position_ = SDL_GetTicks64() - startedAt_;
-  }
-
-  bool Playing() const override { return currentMusic == music_ && Mix_PlayingMusic() && !Mix_PausedMusic(); }
-
- private:
   void halt() {
     stoppingMusic = true;
     Mix_HaltMusic();
@@ -88,11 +127,22 @@ class MusicTrack : public MediaTrack {
     currentMusic = nullptr;
   }
 
-  Mix_Music* music_;
   std::function<void()> onEnd_;
+  std::thread loader_;
+  Mix_Music* music_ = nullptr;
+  bool loaded_ = false;
+  bool wanted_ = false;  // a play asked for while loading
   std::uint64_t startedAt_ = 0;
   std::uint64_t position_ = 0;
 };
+
+// The MIDI header, checked at once so that a file that is no MIDI piece is reported on opening.
+bool looksLikeMidi(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  char magic[4] = {};
+  in.read(magic, 4);
+  return in && std::string(magic, 4) == "MThd";
+}
 
 class ChunkTrack : public MediaTrack {
  public:
@@ -157,9 +207,9 @@ class MixerBackend : public MediaBackend {
 
   std::unique_ptr<MediaTrack> Open(const std::string& path, std::function<void()> onEnd) override {
     if (isMidi(path)) {
-      Mix_Music* music = FileExists(path) ? Mix_LoadMUS(path.c_str()) : nullptr;
-      if (music == nullptr) throw RuntimeError(mediaError(path));
-      return std::make_unique<MusicTrack>(music, std::move(onEnd));
+      if (!FileExists(path)) throw RuntimeError(mediaError(path));
+      if (!looksLikeMidi(path)) throw RuntimeError("The file cannot be played: it is not a MIDI file");
+      return std::make_unique<MusicTrack>(path, std::move(onEnd));
     }
     Mix_Chunk* chunk = FileExists(path) ? Mix_LoadWAV(path.c_str()) : nullptr;
     if (chunk == nullptr) throw RuntimeError(mediaError(path));

@@ -188,7 +188,14 @@ class SdlBackend : public Backend {
         if (ownBoxOpen_ || SDL_GetTicks64() < ignoreFocusLossUntil_) return false;
         event.type = EventType::Deactivate;
         return true;
+      case SDL_WINDOWEVENT_MINIMIZED:
+        minimized_ = true;
+        return false;
       case SDL_WINDOWEVENT_RESTORED:
+        // Only the return from a minimised window is the application's restore; leaving
+        // fullscreen or a maximised state is not.
+        if (!minimized_) return false;
+        minimized_ = false;
         event.type = EventType::Restore;
         return true;
       case SDL_WINDOWEVENT_EXPOSED:
@@ -216,6 +223,7 @@ class SdlBackend : public Backend {
   std::string caption_;
   bool ownBoxOpen_ = false;
   std::uint64_t ignoreFocusLossUntil_ = 0;
+  bool minimized_ = false;
 };
 
 }  // namespace

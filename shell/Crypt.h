@@ -22,6 +22,7 @@ class ScrambledFileReader {
         platform::TextFileReader::FromBytes(std::move(bytes), platform::TextKind::Scrambled));
   }
   std::string ReadLn() { return Crypt(file_.ReadLn()); }
+  bool Eof() const { return file_.Eof(); }
 
  private:
   explicit ScrambledFileReader(platform::TextFileReader file) : file_(std::move(file)) {}

@@ -21,7 +21,7 @@ trap cleanup EXIT
 cp -r "$data" "$work/data"
 # "A Pair": one tile in column 1 and one in column 16 of the top row; a count of 2 deals kind 1 twice.
 "$helper" write-layout "$work/data/Layout/A Pair.slo" 2 1000000000000001
-"$helper" read-scores "$work/data/EditorGraphics.dat" >"$work/scores-before.txt"
+"$helper" write-low-scores "$work/data/EditorGraphics.dat"
 
 display=:$((100 + RANDOM % 400))
 Xvfb "$display" -screen 0 800x600x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
@@ -39,12 +39,16 @@ for _ in $(seq 100); do
 done
 [ -n "$window" ] || { echo "FAIL: no window appeared"; cat "$work/game.log"; exit 1; }
 
-step=0
-shot() {  # shot NAME: a screenshot of the window after things settle
-  sleep 0.6
-  step=$((step + 1))
-  import -window root "$work/$step-$1.png"
-  echo "$work/$step-$1.png"
+shot() {  # shot NAME [BEFORE]: a screenshot, taken once the screen differs from BEFORE (if given)
+  local file="$work/$1.png"
+  for _ in $(seq 40); do
+    sleep 0.25
+    import -window root "$file"
+    if [ -z "${2:-}" ]; then not_black "$file" && break; else differs "$2" "$file" && break; fi
+  done
+  sleep 0.25
+  import -window root "$file"
+  echo "$file"
 }
 differs() {  # differs A B: the two pictures are not the same
   local pixels
@@ -62,41 +66,43 @@ fail() { echo "FAIL: $*"; cat "$work/game.log"; exit 1; }
 menu=$(shot menu)
 not_black "$menu" || fail "the main menu is black"
 xdotool mousemove --sync 398 300 mousemove --sync 398 207
-highlighted=$(shot menu-highlight)
+highlighted=$(shot menu-highlight "$menu")
 differs "$menu" "$highlighted" || fail "pointing at New Game highlights nothing"
 
 click 398 207                      # New Game
-dialog=$(shot new-game)
+dialog=$(shot new-game "$highlighted")
 differs "$highlighted" "$dialog" || fail "the new-game dialog did not open"
 click 280 207                      # the first layout: "A Pair"
 click 490 207                      # Novice
 click 497 295                      # Ok
-board=$(shot board)
+board=$(shot board "$dialog")
 differs "$dialog" "$board" || fail "no board appeared"
 
 click 100 80                       # column 1, row 1 (the menu bar takes 19 rows)
 click 700 80                       # column 16, row 1
-won=$(shot won)
+won=$(shot won "$board")
 differs "$board" "$won" || fail "the pair was not taken"
 
 click 396 343                      # Ok of the message panel: the table asks for a name
 xdotool key --window "$window" ctrl+a
-naming=$(shot naming)
+naming=$(shot naming "$won")
 for _ in $(seq 15); do xdotool key --window "$window" BackSpace; done
 xdotool type --window "$window" --delay 50 "Ada Lovelace"
 xdotool key --window "$window" Return
-table=$(shot table)
+table=$(shot table "$naming")
 differs "$naming" "$table" || fail "the name was not taken"
 click 399 504                      # Ok of the table: back to the main menu
-back=$(shot back-to-menu)
+back=$(shot back-to-menu "$table")
 not_black "$back" || fail "the screen is black after the table"
 
 click 398 207                      # New Game again, then F11 from the game
+dialog_again=$(shot new-game-again "$back")
 click 280 207
 click 490 207
 click 497 295
+board_again=$(shot board-again "$dialog_again")
 xdotool key --window "$window" F11
-menu_again=$(shot menu-again)
+menu_again=$(shot menu-again "$board_again")
 not_black "$menu_again" || fail "F11 left a black screen"
 
 xdotool mousemove --sync 398 500 click 1   # Exit
@@ -106,5 +112,5 @@ wait "$game" || fail "the program ended with an error"
 game=""
 
 "$helper" read-scores "$work/data/EditorGraphics.dat" >"$work/scores-after.txt"
-grep -q '^Ada Lovelace ' "$work/scores-after.txt" || { cat "$work/scores-after.txt"; fail "the name is not in the high-score file"; }
+grep -q '^Ada Lovelace 10$' "$work/scores-after.txt" || { cat "$work/scores-after.txt"; fail "the name is not in the high-score file"; }
 echo "PASS"

@@ -71,8 +71,10 @@ TEST_F(GameWindow, TicksDropTilesOnlyWhereTheRulesAllow) {
       {"empty board", {}, 0, 0, false},
       {"full stack", {{2, 2, 1, 5}, {2, 2, 2, 6}, {2, 2, 3, 5}, {2, 2, 4, 6}, {2, 2, 5, 5}}, 0, 0, false},
       {"last selection's cell", {{3, 3, 1, 9}}, 3, 3, false},
-      {"eligible stack", {{4, 4, 1, 9}}, 0, 0, true},
+      {"eligible stacks", {}, 0, 0, true},
   };
+  // A whole row of eligible stacks, so that a thousand draws surely find one.
+  for (int c = 1; c <= kColumns; ++c) cases.back().tiles.emplace_back(c, 4, 1, 9);
   for (const auto& c : cases) {
     SetBoard(c.tiles);
     game().Unit.SelCol = static_cast<std::int8_t>(c.selCol);
@@ -88,8 +90,10 @@ TEST_F(GameWindow, TicksDropTilesOnlyWhereTheRulesAllow) {
     EXPECT_EQ(game().PieceCount, before + (c.drops ? 1 : 0)) << c.name;
     EXPECT_EQ(game().Board.CountTiles(), game().PieceCount) << c.name;
     if (c.drops) {
-      EXPECT_EQ(game().Board(4, 4, 2), 3) << "lands on top";
-      EXPECT_EQ(Comment(), "There is now 2 Pieces on the board. " + std::to_string(game().Seconds) +
+      int landed = 0;
+      for (int col = 1; col <= kColumns; ++col) landed += game().Board(col, 4, 2) == 3 ? 1 : 0;
+      EXPECT_EQ(landed, 1) << "lands on top of one stack";
+      EXPECT_EQ(Comment(), "There is now 17 Pieces on the board. " + std::to_string(game().Seconds) +
                                " Seconds elapsed.");
     } else {
       EXPECT_EQ(Comment(), comment) << c.name;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "records/HighScores.h"
+#include "screens/Mainmenu.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -79,12 +81,13 @@ TEST_F(Play, EndingASelectionPutsBackTheExactPixels) {
 TEST_F(Play, TheLastPairWinsTheGame) {
   SetBoard({{3, 3, 1, 4}, {10, 3, 1, 4}, {5, 9, 1, 2}});
   game().Seconds = 35;
+  game().Score = 1000;
   ClickCell(3, 3);
   ClickCell(10, 3);
   EXPECT_TRUE(game().Ended());
   EXPECT_EQ(game().Lheadline.Caption(), "You win");
   // 20 + 1 tile left - 7.
-  EXPECT_EQ(game().Lsentence.Caption(), "You gathered 14 points");
+  EXPECT_EQ(game().Lsentence.Caption(), "You gathered 1014 points");
   EXPECT_EQ(game().CommentLine.Caption(), "");
   EXPECT_FALSE(game().Game1.Enabled);
   EXPECT_FALSE(game().Pause1.Enabled);
@@ -92,6 +95,19 @@ TEST_F(Play, TheLastPairWinsTheGame) {
   const int heard = clicksHeard();
   ClickCell(5, 9);
   EXPECT_EQ(clicksHeard(), heard) << "clicks after the win do nothing";
+  // The score entered the table, which waits for a name behind the panel.
+  TFhighScores& table = *program.FhighScores;
+  EXPECT_FALSE(table.Showing());
+  EXPECT_TRUE(table.EDname.Visible());
+  EXPECT_EQ(table.ListScores.Items().at(static_cast<std::size_t>(table.Unit.NewPlace)), "1014");
+  // Ok on the panel: the table over the main menu, the game window hidden.
+  t.Click(396, 343);
+  EXPECT_EQ(t.app().TopForm(), &table);
+  EXPECT_FALSE(game().Showing());
+  EXPECT_TRUE(program.Fmainmenu->Showing());
+  EXPECT_FALSE(game().Ended());
+  EXPECT_TRUE(game().Game1.Enabled);
+  EXPECT_TRUE(game().Pause1.Enabled);
 }
 
 }  // namespace

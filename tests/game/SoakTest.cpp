@@ -100,7 +100,7 @@ class Soak : public GameFixture {
     return true;
   }
 
-  PlayerBot bot{game(), [this](int c, int r) { ClickCell(c, r); }};
+  PlayerBot bot{t, game()};
   std::mt19937 events_;
   bool restarted_ = false;
   int triesWithoutAPair_ = 0;

@@ -1,29 +1,7 @@
 #include "support/GameFixture.h"
 
-#include <filesystem>
-
 #include "shell/Crypt.h"
-
-namespace {
-platform::HeadlessMediaBackend* installMedia(TestApp& t) {
-  auto media = std::make_unique<platform::HeadlessMediaBackend>();
-  auto* raw = media.get();
-  t.app().SetMedia(std::move(media));
-  return raw;
-}
-
-// The data folder must be in place before the program reads it at creation.
-const TempDir& withShippedData(const TempDir& dir) {
-  std::filesystem::copy(QUORVEL_SOURCE_DIR "/data", dir.path(), std::filesystem::copy_options::recursive);
-  return dir;
-}
-}  // namespace
-
-GameFixture::GameFixture() : media(installMedia(t)) {
-  withShippedData(dir);
-  CreateProgram(t.app(), program);
-  t.app().Start();
-}
+#include "support/PlayerBot.h"
 
 std::string GameFixture::WriteLayout(const std::string& name, int tileCount, const std::vector<std::string>& rows) {
   std::vector<std::string> lines{std::to_string(tileCount)};
@@ -48,7 +26,4 @@ void GameFixture::SetBoard(const std::vector<std::tuple<int, int, int, int>>& ti
   game().BuildPiecesToSurface();
 }
 
-void GameFixture::ClickCell(int c, int r) {
-  // The middle of the cell's fixed grid square, in window pixels below the menu bar.
-  t.Click(40 * c + 60, 40 * r + 20 + platform::MenuBar::kHeight);
-}
+void GameFixture::ClickCell(int c, int r) { PlayerBot(t, game()).ClickCell(c, r); }

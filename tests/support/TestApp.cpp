@@ -35,6 +35,12 @@ void TestApp::Type(const std::string& text) {
   app_->Dispatch({.type = platform::EventType::TextInput, .text = text});
 }
 
+std::vector<std::string> TestApp::MessageTexts() const {
+  std::vector<std::string> texts;
+  for (const auto& message : backend_->messages) texts.push_back(message.text);
+  return texts;
+}
+
 TempDir::TempDir() {
   namespace fs = std::filesystem;
   previous_ = fs::current_path().string();
@@ -62,4 +68,13 @@ std::string ReadFileBytes(const std::string& path) {
 
 void WriteFileBytes(const std::string& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string ErrorOf(const std::function<void()>& act) {
+  try {
+    act();
+  } catch (const std::exception& error) {
+    return error.what();
+  }
+  return "no error";
 }

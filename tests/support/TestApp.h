@@ -1,8 +1,10 @@
 #pragma once
 // A headless application for tests: manual clock, injected input, recorded messages,
 // and one pinned font so that frames are the same on every machine.
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/Application.h"
 #include "platform/Headless.h"
@@ -18,6 +20,8 @@ class TestApp {
   void MouseMove(int x, int y);
   void Key(platform::Key key);
   void Type(const std::string& text);
+  // The texts of the message boxes shown so far, error reports included.
+  std::vector<std::string> MessageTexts() const;
 
  private:
   platform::HeadlessBackend* backend_;
@@ -38,3 +42,5 @@ class TempDir {
 
 std::string ReadFileBytes(const std::string& path);
 void WriteFileBytes(const std::string& path, const std::string& bytes);
+// The message of the error that act raises; "no error" when it raises none.
+std::string ErrorOf(const std::function<void()>& act);

@@ -1,0 +1,31 @@
+#pragma once
+// A list of the plain files of one folder whose names match a mask such as "*.sav", sorted
+// by name without regard to case. Files whose names begin with a dot are left out.
+#include <string>
+
+#include "platform/ListBox.h"
+
+namespace platform {
+
+class FileListBox : public ListBox {
+ public:
+  // The folder is the current one until SetDirectory; the list is read on request.
+  FileListBox(Control* parent, Rect bounds, std::string mask = "*");
+
+  const std::string& Directory() const { return directory_; }
+  // Reads the folder's list; a folder that does not exist leaves the previous one in place.
+  void SetDirectory(const std::string& path);
+  const std::string& Mask() const { return mask_; }
+  void SetMask(std::string mask);
+  // Reads the folder again; no row is selected afterwards.
+  void Update();
+
+  // The folder, "/" and the selected row's text; empty when no row is selected.
+  std::string FileName() const;
+
+ private:
+  std::string directory_;
+  std::string mask_;
+};
+
+}  // namespace platform

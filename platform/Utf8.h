@@ -1,0 +1,19 @@
+#pragma once
+// Stepping through UTF-8 text by characters (code points), never splitting one.
+#include <cstddef>
+#include <string_view>
+
+namespace platform {
+
+inline bool IsContinuationByte(char c) {
+  return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+// The byte position of the character after, or before, the one at pos.
+std::size_t NextCharacter(std::string_view text, std::size_t pos);
+std::size_t PreviousCharacter(std::string_view text, std::size_t pos);
+std::size_t CharacterCount(std::string_view text);
+// The byte length of the first `count` characters of text (all of it when it has fewer).
+std::size_t BytesOfCharacters(std::string_view text, std::size_t count);
+
+}  // namespace platform

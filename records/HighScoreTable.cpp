@@ -1,0 +1,61 @@
+#include "records/HighScoreTable.h"
+
+#include "platform/Convert.h"
+#include "shell/Crypt.h"
+
+namespace {
+std::int32_t scoreAt(const std::vector<std::string>& scores, int index) {
+  if (index >= static_cast<int>(scores.size())) throw platform::ListError(index);
+  return platform::StrToInt(scores[index]);
+}
+}  // namespace
+
+ScoreLists ReadScoreFile(const std::string& path) {
+  ScrambledFileReader file(path);
+  ScoreLists table;
+  for (int place = 0; place < kPlaces; ++place) {
+    table.names.push_back(file.ReadLn());
+    table.scores.push_back(file.ReadLn());
+  }
+  return table;
+}
+
+void WriteScoreFile(const std::string& path, const ScoreLists& table) {
+  std::vector<std::string> lines;
+  for (int place = 0; place < kPlaces; ++place) {
+    lines.push_back(table.names.at(place));
+    lines.push_back(table.scores.at(place));
+  }
+  WriteScrambledLines(path, lines);
+}
+
+std::optional<platform::ConvertError> RebuildScoreLists(ScoreLists& table) {
+  table.names.resize(kPlaces);
+  table.scores.resize(kPlaces);
+  std::optional<platform::ConvertError> firstError;
+  for (std::string& score : table.scores) {
+    try {
+      score = platform::IntToStr(platform::StrToInt(score));
+    } catch (const platform::ConvertError& error) {
+      if (!firstError) firstError = error;
+      score = "0";
+    }
+  }
+  return firstError;
+}
+
+std::optional<int> FindPlace(const std::vector<std::string>& scores, std::int32_t score) {
+  if (scoreAt(scores, kPlaces - 1) > score) return std::nullopt;
+  int place = 0;
+  while (place < kPlaces - 1 && scoreAt(scores, place) > score) ++place;
+  return place;
+}
+
+void InsertScore(ScoreLists& table, int place, std::int32_t score) {
+  for (int j = kPlaces - 2; j >= place; --j) {
+    table.scores.at(j + 1) = table.scores.at(j);
+    table.names.at(j + 1) = table.names.at(j);
+  }
+  table.scores.at(place) = platform::IntToStr(score);
+  table.names.at(place) = "";
+}

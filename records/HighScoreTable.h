@@ -1,0 +1,36 @@
+#pragma once
+// The rules of the high-score table that need no window: its file, the place an offered
+// score takes, the insertion, and the rebuilding of a damaged table.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Errors.h"
+
+inline constexpr int kPlaces = 10;
+
+// Names and score texts of the places, best first: item 0 is place 1.
+struct ScoreLists {
+  std::vector<std::string> names;
+  std::vector<std::string> scores;
+};
+
+// The ten places of a high-score file: a name line and a score line each, scrambled. Lines
+// missing at the end read as empty texts. Raises "File not found" or "I/O error %d".
+ScoreLists ReadScoreFile(const std::string& path);
+// Writes a new file and renames it over the old one, so the old table survives a failure.
+void WriteScoreFile(const std::string& path, const ScoreLists& table);
+
+// Makes the table ten well-formed places: missing places join with empty names, and a score
+// text that is not a number becomes "0". Returns the conversion error of the first such
+// score, the one worth reporting.
+std::optional<platform::ConvertError> RebuildScoreLists(ScoreLists& table);
+
+// The index whose score is the first not above the offer; none when place 10's score is
+// above it. Raises the conversion error for a score text that is not a number and the list
+// error for a place that is missing, before anything changes.
+std::optional<int> FindPlace(const std::vector<std::string>& scores, std::int32_t score);
+// Moves the entries from the place on down one, dropping the last, and puts the score with
+// an empty name at the place.
+void InsertScore(ScoreLists& table, int place, std::int32_t score);

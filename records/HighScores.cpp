@@ -1,0 +1,90 @@
+#include "records/HighScores.h"
+
+#include <exception>
+
+#include "platform/Resources.h"
+#include "records/HighScoreTable.h"
+#include "shell/Events.h"
+#include "shell/Program.h"
+
+TFhighScores::TFhighScores(platform::Application& app, Program& program)
+    : Form(app, "Quorvel"), program_(program) {
+  for (platform::ListBox* list : {&ListPlaces, &ListNames, &ListScores}) {
+    list->SetEnabled(false);
+    list->Font.height = 16;
+    list->Font.color = platform::colors::Grey;
+    list->SetItemHeight(20);
+  }
+  for (int place = 1; place <= kPlaces; ++place) ListPlaces.Add(std::to_string(place) + ".");
+  // Numbers of one and two digits line up on their dots, clear of the names.
+  ListPlaces.Align = platform::Alignment::Right;
+  EDname.MaxLength = 30;
+  EDname.Hide();
+  platform::LoadBitmapResource("ButtonOk", CMDok.Picture);
+  CMDok.Transparent = true;
+  EDname.OnKeyPress = [this](char& Key) { EDnameKeyPress(Key); };
+  CMDok.OnClick = [this] { CMDokClick(); };
+}
+
+std::string TFhighScores::fileName() const {
+  return program_.DataEvents->DataDir + "EditorGraphics.dat";
+}
+
+void TFhighScores::FormCreate() {
+  program_.DataEvents->LoadJPEGFromRes("BGhighScores", BackImage.Picture);
+  ScoreLists table;
+  std::exception_ptr unreadable;
+  try {
+    table = ReadScoreFile(fileName());
+  } catch (const platform::InOutError&) {
+    unreadable = std::current_exception();
+  }
+  // A missing or damaged file is reported once, and the table rebuilt to ten well-formed
+  // places, so that later wins still enter and the file written at the end is whole.
+  const auto badScore = RebuildScoreLists(table);
+  ListNames.SetItems(std::move(table.names));
+  ListScores.SetItems(std::move(table.scores));
+  if (unreadable) std::rethrow_exception(unreadable);
+  if (badScore) throw *badScore;
+}
+
+void TFhighScores::FormDestroy() {
+  WriteScoreFile(fileName(), {ListNames.Items(), ListScores.Items()});
+  ListNames.Clear();
+  ListScores.Clear();
+}
+
+void TFhighScores::CompareScores(std::int32_t Score) {
+  ScoreLists table{ListNames.Items(), ListScores.Items()};
+  const auto place = FindPlace(table.scores, Score);
+  if (!place) return;
+  Unit.NewPlace = *place;
+  CMDok.Hide();
+  InsertScore(table, *place, Score);
+  ListNames.SetItems(std::move(table.names));
+  ListScores.SetItems(std::move(table.scores));
+  WriteName(true);
+}
+
+void TFhighScores::WriteName(bool Start) {
+  if (Start) {
+    EDname.Show();
+    CMDok.Hide();
+    // Typing replaces the offered name; Enter alone keeps it.
+    SetFocus(&EDname);
+    EDname.SelectAll();
+    return;
+  }
+  EDname.Hide();
+  CMDok.Show();
+  if (EDname.Text().empty()) EDname.SetText("NoName");
+  if (ListNames.Item(Unit.NewPlace).empty()) ListNames.SetItem(Unit.NewPlace, EDname.Text());
+}
+
+void TFhighScores::EDnameKeyPress(char& Key) {
+  if (Key == 13) WriteName(false);
+}
+
+void TFhighScores::CMDokClick() {
+  Hide();
+}

@@ -1,0 +1,47 @@
+#pragma once
+// The high-score table: ten places with the players' names, shown in a window of its own,
+// read from its file at creation and written back at destruction. A won game offers its
+// score; a score that enters waits for the winner's name.
+#include <cstdint>
+
+#include "platform/Controls.h"
+#include "platform/Edit.h"
+#include "platform/Form.h"
+#include "platform/ListBox.h"
+
+struct Program;
+
+// State of the high-score unit, one copy for the program.
+struct HighScoresUnit {
+  // The index of the entry that the last insertion made.
+  int NewPlace = 0;
+};
+
+class TFhighScores : public platform::Form {
+ public:
+  TFhighScores(platform::Application& app, Program& program);
+
+  platform::Image BackImage{this, {0, 0, 800, 600}};
+  platform::ListBox ListPlaces{this, {196, 192, 29, 225}};
+  platform::ListBox ListNames{this, {224, 192, 281, 225}};
+  platform::ListBox ListScores{this, {504, 192, 89, 225}};
+  platform::Edit EDname{this, {224, 164, 281, 24}, "Enter your name"};
+  platform::Image CMDok{this, {315, 476, 169, 56}};
+  HighScoresUnit Unit;
+
+  void CompareScores(std::int32_t Score);
+  void WriteName(bool Start);
+
+  // Handlers.
+  void EDnameKeyPress(char& Key);
+  void CMDokClick();
+
+ protected:
+  void FormCreate() override;
+  void FormDestroy() override;
+
+ private:
+  std::string fileName() const;
+
+  Program& program_;
+};

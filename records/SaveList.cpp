@@ -1,0 +1,25 @@
+#include "records/SaveList.h"
+
+#include "shell/Events.h"
+#include "shell/Program.h"
+
+std::string SavesFolder(const Program& program) {
+  return program.DataEvents->DataDir + "Saves/";
+}
+
+void StyleSaveList(platform::FileListBox& list) {
+  list.BackColor = platform::colors::Black;
+  list.Font.color = platform::colors::White;
+  list.SetItemHeight(16);
+}
+
+void RefreshSaveList(platform::FileListBox& list, const std::string& folder) {
+  list.SetDirectory(folder);
+  if (list.Directory() + "/" != folder) {
+    list.Clear();
+    return;
+  }
+  std::vector<std::string> names = list.Items();
+  for (std::string& name : names) name.resize(name.size() - 4);
+  list.SetItems(std::move(names));
+}

@@ -1,0 +1,15 @@
+#pragma once
+// What the save and load dialogs share: the folder of the saves and its list of bare names.
+#include <string>
+
+#include "platform/FileListBox.h"
+
+struct Program;
+
+// DataDir + "Saves/".
+std::string SavesFolder(const Program& program);
+// The dialogs' look of the list: white text on black, rows 16 pixels high.
+void StyleSaveList(platform::FileListBox& list);
+// Reads the folder again and cuts ".sav" off every name; none is selected. A folder that
+// does not exist shows no saves rather than those of another folder.
+void RefreshSaveList(platform::FileListBox& list, const std::string& folder);

@@ -1,0 +1,73 @@
+#include "records/SavedGame.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/Convert.h"
+#include "platform/Errors.h"
+#include "platform/Utf8.h"
+#include "shell/Crypt.h"
+
+namespace {
+constexpr std::size_t kLines = 17;
+constexpr std::string_view kKind = "saved game";
+}  // namespace
+
+Layout LayoutOfBoard(const BoardGrid& board, std::int32_t pieceCount) {
+  Layout layout;
+  layout.tileCount = pieceCount;
+  for (int c = 1; c <= kColumns; ++c)
+    for (int r = 1; r <= kRows; ++r)
+      layout.heights[c - 1][r - 1] = static_cast<std::int8_t>(board.TopLayer(c, r));
+  return layout;
+}
+
+void WriteSavedGame(const std::string& path, const SavedGame& game) {
+  // Plain 0xF5 scrambles into a line feed and 0xFF into the end of the text.
+  if (game.layoutFile.find_first_of("\xf5\xff") != std::string::npos)
+    throw platform::RuntimeError("A saved game cannot keep the layout path " + game.layoutFile +
+                                 ", whose name is not UTF-8");
+  std::vector<std::string> lines{platform::IntToStr(game.layout.tileCount)};
+  for (int r = 1; r <= kRows; ++r) {
+    std::string row;
+    for (int c = 1; c <= kColumns; ++c) row += static_cast<char>('0' + game.layout.Height(c, r));
+    lines.push_back(row);
+  }
+  lines.push_back(platform::IntToStr(game.score));
+  lines.push_back(game.layoutFile);
+  lines.push_back(platform::IntToStr(game.difficulty));
+  lines.push_back(platform::IntToStr(game.seconds));
+  WriteScrambledLines(path, lines);
+}
+
+SavedGame ReadSavedGame(const std::string& path) {
+  ScrambledFileReader file(path);
+  std::vector<std::string> lines;
+  while (!file.Eof()) lines.push_back(file.ReadLn());
+  if (lines.size() < kLines)
+    RefusePlayFile(kKind, path,
+                   "it has " + std::to_string(lines.size()) + " lines, and a saved game has 17");
+  SavedGame game;
+  game.layout = ReadLayout(path, kKind);
+  game.score = platform::StrToInt(lines[13]);
+  game.layoutFile = lines[14];
+  const std::int32_t difficulty = platform::StrToInt(lines[15]);
+  // The piece timer's interval comes from it: 0 or less would drop tiles without a pause.
+  if (difficulty < 1 || difficulty > 3)
+    RefusePlayFile(
+        kKind, path,
+        "its difficulty is " + std::to_string(difficulty) + ", and difficulties run from 1 to 3");
+  game.difficulty = static_cast<std::int8_t>(difficulty);
+  game.seconds = platform::StrToInt(lines[16]);
+  return game;
+}
+
+std::optional<std::string> SaveNameFault(std::string_view name) {
+  if (name.empty()) return "A save needs a name.";
+  if (platform::CharacterCount(name) > kSaveNameLength) return "A name has at most 30 characters.";
+  if (name.front() == '.') return "A name cannot begin with a dot.";
+  if (name.find_first_of("/\\") != std::string_view::npos) return "A name cannot hold / or \\.";
+  const auto control = [](char c) { return static_cast<unsigned char>(c) < 32 || c == 127; };
+  if (std::ranges::any_of(name, control)) return "A name cannot hold control characters.";
+  return std::nullopt;
+}

@@ -1,0 +1,38 @@
+#pragma once
+// The saved-game file: the 13 lines of a layout (tile count and stack heights), then the
+// score, the path of the layout file the game was first dealt from, the difficulty and the
+// seconds played; every line scrambled.
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "game/Board.h"
+
+inline constexpr std::size_t kSaveNameLength = 30;
+
+struct SavedGame {
+  Layout layout;
+  std::int32_t score = 0;
+  std::string layoutFile;
+  std::int8_t difficulty = 1;
+  std::int32_t seconds = 0;
+};
+
+// The stack heights of a board, each the highest layer of its cell that holds a tile.
+Layout LayoutOfBoard(const BoardGrid& board, std::int32_t pieceCount);
+
+// Writes a new file and renames it over the old one, so a failed write never loses a save.
+// A layout path that a scrambled line cannot carry (bytes 0xF5 and 0xFF, found only in
+// paths that are not UTF-8) is refused before anything is written.
+void WriteSavedGame(const std::string& path, const SavedGame& game);
+
+// Reads and checks the whole file: 17 lines, a well-formed layout, numbers where numbers
+// belong and a difficulty of 1 to 3. Raises the run time's error, or one that names the file
+// and what is wrong.
+SavedGame ReadSavedGame(const std::string& path);
+
+// Why a name cannot be a save's name (a path separator, a leading dot, a control character,
+// more than 30 characters), or none when it can.
+std::optional<std::string> SaveNameFault(std::string_view name);

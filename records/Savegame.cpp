@@ -1,0 +1,95 @@
+#include "records/Savegame.h"
+
+#include <filesystem>
+
+#include "game/Game.h"
+#include "platform/Resources.h"
+#include "platform/TextFile.h"
+#include "records/SaveList.h"
+#include "records/SavedGame.h"
+#include "shell/Events.h"
+#include "shell/Program.h"
+
+TFsavegame::TFsavegame(platform::Application& app, Program& program)
+    : Form(app, "Quorvel"), program_(program) {
+  StyleSaveList(FLBsavedgames);
+  EDnameOfSave.MaxLength = kSaveNameLength;
+  Lexists.Align = platform::Alignment::Center;
+  Lexists.Hide();
+  platform::LoadBitmapResource("ButtonOk", CMDok.Picture);
+  CMDok.Transparent = true;
+  platform::LoadBitmapResource("ButtonCancel", CMDcancel.Picture);
+  CMDcancel.Transparent = true;
+  FLBsavedgames.OnClick = [this] { FLBsavedgamesClick(); };
+  CMDok.OnClick = [this] { CMDokClick(); };
+  CMDcancel.OnClick = [this] { CMDcancelClick(); };
+}
+
+void TFsavegame::FormCreate() {
+  FLBsavedgames.SetDirectory(SavesFolder(program_));
+  program_.DataEvents->LoadJPEGFromRes("BGsavegame", Backimage.Picture);
+}
+
+void TFsavegame::FormShow() {
+  RefreshSaveList(FLBsavedgames, SavesFolder(program_));
+  SetFocus(&EDnameOfSave);
+}
+
+void TFsavegame::FormHide() {
+  askForName();
+  EDnameOfSave.SetText("");
+  FLBsavedgames.SetItemIndex(-1);
+}
+
+void TFsavegame::FLBsavedgamesClick() {
+  EDnameOfSave.SetText(FLBsavedgames.Item(FLBsavedgames.ItemIndex()));
+}
+
+void TFsavegame::askForName() {
+  Unit.OverwritePending = false;
+  EDnameOfSave.ReadOnly = false;
+  Lexists.Hide();
+}
+
+void TFsavegame::say(const std::string& text) {
+  Lexists.SetCaption(text);
+  Lexists.Show();
+}
+
+void TFsavegame::CMDokClick() {
+  const std::string name = EDnameOfSave.Text();
+  if (name.empty()) return;
+  // A save never leaves the Saves folder.
+  if (const auto fault = SaveNameFault(name)) {
+    askForName();
+    say(*fault);
+    return;
+  }
+  const std::string folder = SavesFolder(program_);
+  const std::string file = folder + name + ".sav";
+  if (Unit.OverwritePending) {
+    askForName();
+  } else if (platform::FileExists(file)) {
+    say("File already exists. Overwrite?");
+    Unit.OverwritePending = true;
+    EDnameOfSave.ReadOnly = true;
+    return;
+  }
+  // A folder that cannot be made shows as the write's own error.
+  std::error_code ignored;
+  std::filesystem::create_directory(folder, ignored);
+  const TFgame& game = *program_.Fgame;
+  // The new file replaces the old one only once it is whole.
+  WriteSavedGame(file, {LayoutOfBoard(game.Board, game.PieceCount), game.Score, game.LayoutFile,
+                        game.Difficulty, game.Seconds});
+  Hide();
+}
+
+void TFsavegame::CMDcancelClick() {
+  if (!Unit.OverwritePending) {
+    Hide();
+    return;
+  }
+  askForName();
+  EDnameOfSave.SetText("");
+}

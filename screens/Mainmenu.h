@@ -1,0 +1,42 @@
+#pragma once
+// The main menu: the program's first screen and main window. Five items on one picture; the
+// item under the pointer shows highlighted, and a click opens its screen or ends the program.
+#include <cstdint>
+
+#include "platform/Controls.h"
+#include "platform/Form.h"
+#include "platform/Media.h"
+
+struct Program;
+
+// State of the main-menu unit, one copy for the program.
+struct MainmenuUnit {
+  // The item under the pointer as of its last movement: 0 none, 1 to 5 an item.
+  std::int8_t HotItem = 0;
+  platform::Bitmap MenuPicture;
+  platform::Bitmap GlyphBitmap;  // every item highlighted, in bands of 74 rows
+};
+
+class TFmainmenu : public platform::Form {
+ public:
+  TFmainmenu(platform::Application& app, Program& program);
+
+  platform::PaintBox Surface{this, {0, 0, 800, 600}};
+  platform::MediaPlayer MenuPlayer;
+  MainmenuUnit Unit;
+
+  void SurfaceMouseMove(platform::Point at);
+  void SurfaceClick();
+
+ protected:
+  void FormCreate() override;
+  void FormShow() override;
+  void FormHide() override;
+  void FormActivate() override;
+  void FormDestroy() override;
+
+ private:
+  void drawMenu();
+
+  Program& program_;
+};

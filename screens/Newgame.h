@@ -1,0 +1,31 @@
+#pragma once
+// The new-game dialog: a layout file and a difficulty are picked, and Ok deals the game.
+#include "platform/Controls.h"
+#include "platform/FileListBox.h"
+#include "platform/Form.h"
+#include "platform/ListBox.h"
+
+struct Program;
+
+class TFnewgame : public platform::Form {
+ public:
+  TFnewgame(platform::Application& app, Program& program);
+
+  platform::Image Backimage{this, {0, 0, 800, 600}};
+  platform::Image CMDok{this, {413, 267, 169, 56}};
+  platform::Image CMDcancel{this, {413, 327, 169, 56}};
+  platform::Label Llayout{this, {164, 180, 233, 16}, "Layout"};
+  platform::Label Ldifficulty{this, {412, 180, 169, 16}, "Difficulty"};
+  platform::FileListBox FLBlayout{this, {164, 200, 233, 181}, "*.slo"};
+  platform::ListBox LBdifficulty{this, {412, 200, 165, 53}};
+
+  void CMDokClick();
+  void CMDcancelClick();
+
+ protected:
+  void FormCreate() override;
+  void FormShow() override;
+
+ private:
+  Program& program_;
+};

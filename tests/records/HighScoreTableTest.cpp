@@ -1,0 +1,124 @@
+#include "records/HighScoreTable.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/Errors.h"
+#include "shell/Crypt.h"
+#include "support/TestApp.h"
+
+namespace {
+
+using Texts = std::vector<std::string>;
+
+// Scores 100, 90, ..., 10 of the players p1 .. p10.
+ScoreLists tenToHundred() {
+  ScoreLists table;
+  for (int place = 1; place <= kPlaces; ++place) {
+    table.names.push_back("p" + std::to_string(place));
+    table.scores.push_back(std::to_string(110 - 10 * place));
+  }
+  return table;
+}
+
+TEST(HighScoreTable, AnOfferEntersAboveEveryScoreItDoesNotFallShortOf) {
+  const struct {
+    std::int32_t offer;
+    std::optional<int> place;
+    Texts names, scores;
+  } cases[] = {
+      {9, std::nullopt, {}, {}},
+      {10,
+       9,
+       {"p1", "p2", "p3", "p4", "p5", "p6", "p7", "p8", "p9", ""},
+       {"100", "90", "80", "70", "60", "50", "40", "30", "20", "10"}},
+      {90,
+       1,
+       {"p1", "", "p2", "p3", "p4", "p5", "p6", "p7", "p8", "p9"},
+       {"100", "90", "90", "80", "70", "60", "50", "40", "30", "20"}},
+      {1000,
+       0,
+       {"", "p1", "p2", "p3", "p4", "p5", "p6", "p7", "p8", "p9"},
+       {"1000", "100", "90", "80", "70", "60", "50", "40", "30", "20"}},
+      {20,
+       8,
+       {"p1", "p2", "p3", "p4", "p5", "p6", "p7", "p8", "", "p9"},
+       {"100", "90", "80", "70", "60", "50", "40", "30", "20", "20"}},
+  };
+  for (const auto& c : cases) {
+    ScoreLists table = tenToHundred();
+    const auto place = FindPlace(table.scores, c.offer);
+    ASSERT_EQ(place, c.place) << c.offer;
+    if (!place) continue;
+    InsertScore(table, *place, c.offer);
+    EXPECT_EQ(table.names, c.names) << c.offer;
+    EXPECT_EQ(table.scores, c.scores) << c.offer;
+  }
+}
+
+TEST(HighScoreTable, ABadOrMissingScoreRaisesTheRunTimesError) {
+  ScoreLists table = tenToHundred();
+  table.scores[3] = "7O";
+  EXPECT_NO_THROW(FindPlace(table.scores, 95)) << "places above the bad one are not read";
+  EXPECT_EQ(ErrorOf([&] { FindPlace(table.scores, 50); }), "'7O' is not a valid integer value");
+  table.scores.pop_back();
+  EXPECT_EQ(ErrorOf([&] { FindPlace(table.scores, 50); }), "List index out of bounds (9)");
+}
+
+TEST(HighScoreTable, RebuildingGivesTenWellFormedPlacesAndNamesTheFirstFault) {
+  const struct {
+    const char* what;
+    Texts scores;
+    Texts rebuilt;
+    const char* error;
+  } cases[] = {
+      {"nothing read", {}, Texts(10, "0"), "'' is not a valid integer value"},
+      {"19 lines",
+       {"9", "8", "7", "6", "5", "4", "3", "2", "1", ""},
+       {"9", "8", "7", "6", "5", "4", "3", "2", "1", "0"},
+       "'' is not a valid integer value"},
+      {"words",
+       {"9", "x", "7", "6", "5", "4", "3", "2", "1", "y"},
+       {"9", "0", "7", "6", "5", "4", "3", "2", "1", "0"},
+       "'x' is not a valid integer value"},
+      {"blanks and signs",
+       {" 9", "+8", "-7", "6", "5", "4", "3", "2", "1", "0"},
+       {"9", "8", "-7", "6", "5", "4", "3", "2", "1", "0"},
+       nullptr},
+  };
+  for (const auto& c : cases) {
+    ScoreLists table{Texts(c.scores.size(), "name"), c.scores};
+    const auto error = RebuildScoreLists(table);
+    EXPECT_EQ(table.scores, c.rebuilt) << c.what;
+    EXPECT_EQ(table.names.size(), 10u) << c.what;
+    if (c.error == nullptr) {
+      EXPECT_FALSE(error) << c.what;
+    } else {
+      ASSERT_TRUE(error) << c.what;
+      EXPECT_STREQ(error->what(), c.error) << c.what;
+    }
+  }
+}
+
+TEST(HighScoreFile, TwentyScrambledLinesThatReadBackWhole) {
+  TempDir dir;
+  const std::string path = dir.path() + "EditorGraphics.dat";
+  ScoreLists table = tenToHundred();
+  table.names[0] = "名前 Ünal";  // 0xE5 scrambles to byte 26
+  table.names[1] = "";
+  table.names[2] = std::string(40, 'L');
+  WriteScoreFile(path, table);
+  const std::string bytes = ReadFileBytes(path);
+  EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), 20);
+  EXPECT_EQ(bytes.substr(bytes.size() - 4), Crypt("10") + "\r\n");
+  const ScoreLists back = ReadScoreFile(path);
+  EXPECT_EQ(back.names, table.names);
+  EXPECT_EQ(back.scores, table.scores);
+
+  WriteScrambledLines(path, {"only", "5", "name"});
+  const ScoreLists shortFile = ReadScoreFile(path);
+  EXPECT_EQ(shortFile.names, (Texts{"only", "name", "", "", "", "", "", "", "", ""}));
+  EXPECT_EQ(shortFile.scores, (Texts{"5", "", "", "", "", "", "", "", "", ""}));
+  EXPECT_THROW(ReadScoreFile(dir.path() + "missing.dat"), platform::InOutError);
+}
+
+}  // namespace

@@ -1,0 +1,189 @@
+#include "records/HighScores.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "records/HighScoreTable.h"
+#include "shell/Crypt.h"
+#include "shell/Events.h"
+#include "shell/Program.h"
+#include "support/Golden.h"
+#include "support/TestApp.h"
+
+namespace {
+
+using platform::Key;
+using Texts = std::vector<std::string>;
+
+class HighScoresTest : public ::testing::Test {
+ protected:
+  void SetUp() override { WriteScoreFile(file(), tenToHundred()); }
+
+  static ScoreLists tenToHundred() {
+    ScoreLists table;
+    for (int place = 1; place <= kPlaces; ++place) {
+      table.names.push_back("p" + std::to_string(place));
+      table.scores.push_back(std::to_string(110 - 10 * place));
+    }
+    return table;
+  }
+  std::string file() const { return dir.path() + "EditorGraphics.dat"; }
+
+  // A run of the program with the data module and the table, as start-up creates them.
+  void startRun() {
+    t = std::make_unique<TestApp>();
+    program = {};
+    program.DataEvents = &t->app().Create<TDataEvents>(program);
+    program.FhighScores = &t->app().Create<TFhighScores>(program);
+    t->app().Start();
+  }
+  void endRun() {
+    t->app().Halt();
+    t->app().Dispatch({.type = platform::EventType::Expose});
+    ASSERT_TRUE(t->app().Destroyed());
+  }
+  TFhighScores& table() { return *program.FhighScores; }
+  bool naming() { return table().EDname.Visible() && !table().CMDok.Visible(); }
+
+  TempDir dir;
+  std::unique_ptr<TestApp> t;
+  Program program;
+};
+
+TEST_F(HighScoresTest, ShowsTheFileInThreeAlignedDisabledLists) {
+  startRun();
+  EXPECT_EQ(table().ListPlaces.Items(),
+            (Texts{"1.", "2.", "3.", "4.", "5.", "6.", "7.", "8.", "9.", "10."}));
+  EXPECT_EQ(table().ListNames.Items(), tenToHundred().names);
+  EXPECT_EQ(table().ListScores.Items(), tenToHundred().scores);
+  for (const platform::ListBox* list :
+       {&table().ListPlaces, &table().ListNames, &table().ListScores}) {
+    EXPECT_FALSE(list->Enabled());
+    EXPECT_EQ(list->ItemHeight(), 20);
+    EXPECT_EQ(list->Bounds().y, 192);
+  }
+  EXPECT_FALSE(table().EDname.Visible());
+  EXPECT_TRUE(t->MessageTexts().empty());
+  t->Click(400, 500);
+  EXPECT_FALSE(table().Showing()) << "Ok hides the table";
+}
+
+TEST_F(HighScoresTest, EachWinnerNamesTheNewEntryStartingFromTheLastName) {
+  startRun();
+  table().CompareScores(9);
+  EXPECT_FALSE(naming()) << "9 does not enter";
+  EXPECT_EQ(table().ListScores.Items(), tenToHundred().scores);
+
+  const struct {
+    const char* what;
+    std::int32_t score;
+    std::function<void()> typing;
+    const char* offered;
+    int place;
+    const char* name;
+  } wins[] = {
+      {"Enter alone the first time", 95, [] {}, "Enter your name", 1, "Enter your name"},
+      {"typing replaces the offer", 1000,
+       [&] {
+         t->Type("名前");
+         t->Type(" Ünal");
+       },
+       "Enter your name", 0, "名前 Ünal"},
+      {"an emptied name", 500, [&] { t->Key(Key::Backspace); }, "名前 Ünal", 1, "NoName"},
+      {"the 30-character limit", 95, [&] { t->Type(std::string(40, 'z')); }, "NoName", 3,
+       "zzzzzzzzzzzzzzzzzzzzzzzzzzzzzz"},
+  };
+  for (const auto& win : wins) {
+    table().CompareScores(win.score);
+    ASSERT_TRUE(naming()) << win.what;
+    EXPECT_EQ(table().Focused(), &table().EDname) << win.what;
+    EXPECT_EQ(table().EDname.Text(), win.offered) << win.what;
+    EXPECT_EQ(table().ListNames.Item(win.place), "") << win.what;
+    EXPECT_EQ(table().ListScores.Item(win.place), std::to_string(win.score)) << win.what;
+    win.typing();
+    t->Key(Key::Enter);
+    EXPECT_FALSE(naming()) << win.what;
+    EXPECT_EQ(table().ListNames.Item(win.place), win.name) << win.what;
+  }
+  EXPECT_EQ(table().ListScores.Items(),
+            (Texts{"1000", "500", "100", "95", "95", "90", "80", "70", "60", "50"}));
+}
+
+TEST_F(HighScoresTest, TheTableWrittenAtTheEndComesBackAtTheNextStart) {
+  startRun();
+  table().CompareScores(75);
+  t->Type("山田 太郎");
+  t->Key(Key::Enter);
+  const Texts names = table().ListNames.Items();
+  const Texts scores = table().ListScores.Items();
+  endRun();
+  startRun();
+  EXPECT_EQ(table().ListNames.Items(), names);
+  EXPECT_EQ(table().ListScores.Items(), scores);
+  EXPECT_EQ(table().ListNames.Item(3), "山田 太郎");
+  EXPECT_TRUE(t->MessageTexts().empty());
+}
+
+TEST_F(HighScoresTest, ADamagedFileIsReportedOnceAndRebuiltSoWinsStillEnter) {
+  const auto withLines = [](Texts lines) {
+    return [lines] { WriteScrambledLines("EditorGraphics.dat", lines); };
+  };
+  const struct {
+    const char* what;
+    std::function<void()> damage;
+    const char* message;
+    Texts scores;
+  } cases[] = {
+      {"missing", [] { std::filesystem::remove("EditorGraphics.dat"); }, "File not found.",
+       Texts(10, "0")},
+      {"19 lines",
+       withLines({"a", "9", "b", "8", "c", "7", "d", "6", "e", "5", "f", "4", "g", "3", "h", "2",
+                  "i", "1", "j"}),
+       "'' is not a valid integer value.",
+       {"9", "8", "7", "6", "5", "4", "3", "2", "1", "0"}},
+      {"a word for a score",
+       withLines({"a", "9", "b", "lots", "c", "7", "d", "6", "e", "5", "f", "4", "g", "3"}),
+       "'lots' is not a valid integer value.",
+       {"9", "0", "7", "6", "5", "4", "3", "0", "0", "0"}},
+  };
+  for (const auto& c : cases) {
+    c.damage();
+    startRun();
+    EXPECT_EQ(t->MessageTexts(), Texts{c.message}) << c.what;
+    EXPECT_EQ(table().ListScores.Items(), c.scores) << c.what;
+    EXPECT_EQ(table().ListNames.Count(), 10) << c.what;
+    table().CompareScores(0);
+    EXPECT_TRUE(naming()) << c.what;
+    t->Key(Key::Enter);
+    endRun();
+    EXPECT_EQ(t->MessageTexts().size(), 1u) << c.what << ": nothing more goes wrong";
+    const ScoreLists written = ReadScoreFile(file());
+    ScoreLists rebuilt = written;
+    EXPECT_FALSE(RebuildScoreLists(rebuilt)) << c.what << ": the file written is well-formed";
+    EXPECT_EQ(written.scores, rebuilt.scores) << c.what;
+    EXPECT_NE(std::ranges::find(written.names, "Enter your name"), written.names.end()) << c.what;
+  }
+}
+
+TEST_F(HighScoresTest, AFailedWriteLeavesTheOldTable) {
+  const std::string before = ReadFileBytes(file());
+  startRun();
+  table().CompareScores(1000);
+  t->Key(Key::Enter);
+  // The new table is written beside the old one first; a folder in its way makes that fail.
+  std::filesystem::create_directory(file() + ".new");
+  endRun();
+  ASSERT_EQ(t->MessageTexts().size(), 1u);
+  EXPECT_EQ(ReadFileBytes(file()), before);
+}
+
+TEST_F(HighScoresTest, NamingFrame) {
+  startRun();
+  table().CompareScores(85);
+  t->Type("Ünal");
+  EXPECT_EQ(CompareWithGolden(t->app().Frame(), "highscores-naming"), "");
+}
+
+}  // namespace
