@@ -1,5 +1,5 @@
 // The player bot plays many games over every shipped layout and all difficulties, with stray
-// clicks, pauses and restarts mixed in; after every event the board must be whole.
+// clicks, pauses, restarts, saves and loads mixed in; after every event the board must be whole.
 // QUORVEL_SOAK_GAMES sets the number of games (20 here; `make soak` plays 1,000).
 #include <gtest/gtest.h>
 
@@ -10,6 +10,9 @@
 #include <random>
 
 #include "platform/Random.h"
+#include "records/HighScores.h"
+#include "records/Loadgame.h"
+#include "records/Savegame.h"
 #include "support/BoardInvariants.h"
 #include "support/GameFixture.h"
 #include "support/PlayerBot.h"
@@ -22,7 +25,7 @@ int gamesToPlay() {
 }
 
 struct Figures {
-  int games = 0, wins = 0, losses = 0, stalled = 0, restarts = 0, pauses = 0;
+  int games = 0, wins = 0, losses = 0, stalled = 0, restarts = 0, pauses = 0, saves = 0, loads = 0;
   long events = 0;
 };
 
@@ -63,14 +66,47 @@ class Soak : public GameFixture {
       t.Click(pick(800), platform::MenuBar::kHeight + pick(600 - platform::MenuBar::kHeight));
     } else if (roll < 97) {
       advance(pick(12000));
-    } else if (roll < 99 || restarted_) {
+    } else if (roll < 98) {
       t.Key(platform::Key::F6);
       ++figures.pauses;
-    } else {
+    } else if (roll < 99) {
+      pick(2) == 0 ? save() : load();
+    } else if (!restarted_) {
       t.Key(platform::Key::F5);
       restarted_ = true;
       ++figures.restarts;
     }
+  }
+
+  void clickOn(const platform::Control& control) {
+    const platform::Point at = control.WindowOrigin();
+    t.Click(at.x + 8, at.y + 8);
+  }
+
+  // The game under one name, replacing the last one: Ok asks first, a second Ok replaces.
+  void save() {
+    t.Key(platform::Key::F4);
+    TFsavegame& dialog = *program.Fsavegame;
+    t.Type("soak");
+    clickOn(dialog.CMDok);
+    if (dialog.Unit.OverwritePending) clickOn(dialog.CMDok);
+    EXPECT_FALSE(dialog.Showing()) << dialog.Lexists.Caption();
+    ++figures.saves;
+  }
+
+  // The first save of the list, if there is one yet.
+  void load() {
+    t.Key(platform::Key::F3);
+    TFloadgame& dialog = *program.Floadgame;
+    if (dialog.FLBload.Items().empty()) {
+      clickOn(dialog.CMDcancel);
+      return;
+    }
+    clickOn(dialog.FLBload);
+    clickOn(dialog.CMDok);
+    EXPECT_FALSE(dialog.Showing());
+    EXPECT_EQ(t.app().TopForm(), &game());
+    ++figures.loads;
   }
 
   // Plays one game to its end; false, with a failure, when an invariant breaks.
@@ -94,9 +130,16 @@ class Soak : public GameFixture {
       ++figures.stalled;
       return true;
     }
-    ++(game().Lheadline.Caption() == "You win" ? figures.wins : figures.losses);
-    const platform::Point ok = game().CMDok.WindowOrigin();
-    t.Click(ok.x + 5, ok.y + 5);
+    const bool won = game().Lheadline.Caption() == "You win";
+    ++(won ? figures.wins : figures.losses);
+    clickOn(game().CMDok);
+    // A winning score may enter the table and wait for a name.
+    TFhighScores& table = *program.FhighScores;
+    if (won && table.EDname.Visible()) {
+      t.Type("Bot " + std::to_string(figures.games));
+      t.Key(platform::Key::Enter);
+      clickOn(table.CMDok);
+    }
     return true;
   }
 
@@ -122,10 +165,11 @@ TEST_F(Soak, EveryEventOfManyGamesLeavesTheBoardWhole) {
   std::cout << "Soak: " << figures.games << " games, " << figures.wins << " won, " << figures.losses
             << " lost, " << figures.stalled << " left at a dead end; " << figures.events
             << " events checked (" << figures.pauses << " pauses, " << figures.restarts
-            << " restarts)\n";
+            << " restarts, " << figures.saves << " saves, " << figures.loads << " loads)\n";
   EXPECT_EQ(figures.games, games);
   EXPECT_EQ(figures.wins + figures.losses + figures.stalled, games);
   EXPECT_GT(figures.wins, 0) << "the bot wins some games";
+  EXPECT_GT(figures.loads, 0) << "saved games were loaded";
 }
 
 }  // namespace
