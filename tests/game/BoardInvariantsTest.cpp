@@ -33,7 +33,7 @@ TEST_F(Invariants, HoldAfterADealAndBreakOnEveryKindOfDamage) {
          for (int i = 0; i < 4; ++i) g.Unit.TileQueue[i] = static_cast<std::int8_t>(i % 2 + 1);
        },
        "and the next differ"},
-      {"loss limit passed", [](TFgame& g) { g.Unit.MaxPieces = g.PieceCount; }, "loss limit"},
+      {"loss limit passed", [](TFgame& g) { g.Unit.MaxPieces = g.PieceCount - 1; }, "loss limit"},
       {"timer while paused", [](TFgame& g) { g.Unit.Paused = true; }, "piece timer"},
   };
   for (const auto& c : cases) {

@@ -31,8 +31,9 @@ struct Figures {
 
 class Soak : public GameFixture {
  protected:
-  // A game can come to a dead end: no free pair, and no stack that a tile may drop on (the
-  // last selection's cell is the only one left, or every other is full). The player leaves it.
+  // A game can stall: no free pair, and no stack that a tile may drop on (the last
+  // selection's cell is the only one left, or every other is full). A player who finds no
+  // pair for this many tries in a row leaves the game, stalled or only slow.
   static constexpr int kTriesWithoutAPair = 50;
   // Far more events than any game that goes anywhere needs.
   static constexpr int kMaxEvents = 20000;
@@ -163,7 +164,7 @@ TEST_F(Soak, EveryEventOfManyGamesLeavesTheBoardWhole) {
     if (!playGame(paths[game % paths.size()], difficulty)) break;
   }
   std::cout << "Soak: " << figures.games << " games, " << figures.wins << " won, " << figures.losses
-            << " lost, " << figures.stalled << " left at a dead end; " << figures.events
+            << " lost, " << figures.stalled << " left with no pair found; " << figures.events
             << " events checked (" << figures.pauses << " pauses, " << figures.restarts
             << " restarts, " << figures.saves << " saves, " << figures.loads << " loads)\n";
   EXPECT_EQ(figures.games, games);

@@ -42,8 +42,11 @@ std::string BrokenInvariant(const TFgame& game) {
   const int maxKind = std::max(1, game.Unit.KindCount);
   if (auto fault = boardFault(game, maxKind); !fault.empty()) return fault;
   if (auto fault = queueFault(game.Unit.TileQueue, maxKind); !fault.empty()) return fault;
-  if (!game.Ended() && game.PieceCount >= game.Unit.MaxPieces)
-    return "the loss limit was reached and the game goes on";
+  // A deal of fewer than four tiles starts at its limit (n + n div 4 = n), and the next drop
+  // loses; beyond the limit, no game goes on.
+  if (!game.Ended() && game.PieceCount > game.Unit.MaxPieces)
+    return "PieceCount " + std::to_string(game.PieceCount) + " is past the loss limit " +
+           std::to_string(game.Unit.MaxPieces) + " and the game goes on";
   if (game.PieceTimer.Enabled() == game.Unit.Paused) return "the piece timer disagrees with Paused";
   return "";
 }
