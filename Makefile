@@ -21,9 +21,34 @@ run: build
 
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+	$(MAKE) --no-print-directory test-sanitized
 
 bench: build
 	$(BUILD_DIR)/bench/quorvel_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(FUZZ_DIR)
+
+# The whole suite again, built with AddressSanitizer and UndefinedBehaviorSanitizer.
+ASAN_DIR ?= build-asan
+.PHONY: test-sanitized
+
+$(ASAN_DIR)/CMakeCache.txt: | setup
+	cmake -S . -B $(ASAN_DIR) $(CMAKE_FLAGS) -DQUORVEL_SANITIZE=ON
+
+test-sanitized: setup $(ASAN_DIR)/CMakeCache.txt
+	cmake --build $(ASAN_DIR) -j $(JOBS)
+	cd $(ASAN_DIR) && ctest --output-on-failure -j $(JOBS)
+
+# Every fuzz target for FUZZ_SECONDS each (default 60), built by clang with libFuzzer.
+FUZZ_DIR ?= build-fuzz
+.PHONY: fuzz
+
+$(FUZZ_DIR)/CMakeCache.txt:
+	@scripts/setup.sh --fuzz
+	cmake -S . -B $(FUZZ_DIR) $(CMAKE_FLAGS) -DCMAKE_CXX_COMPILER=clang++-14 -DQUORVEL_FUZZ=ON
+
+fuzz: $(FUZZ_DIR)/CMakeCache.txt
+	@scripts/setup.sh --fuzz
+	cmake --build $(FUZZ_DIR) -j $(JOBS)
+	scripts/fuzz.sh $(FUZZ_DIR)

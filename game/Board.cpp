@@ -49,8 +49,12 @@ void RefusePlayFile(std::string_view kind, const std::string& path, const std::s
 }
 
 Layout ReadLayout(const std::string& path, std::string_view kind) {
-  const auto refuse = [&](const std::string& reason) { RefusePlayFile(kind, path, reason); };
   ScrambledFileReader file(path);
+  return ReadLayout(file, path, kind);
+}
+
+Layout ReadLayout(ScrambledFileReader& file, const std::string& path, std::string_view kind) {
+  const auto refuse = [&](const std::string& reason) { RefusePlayFile(kind, path, reason); };
   Layout layout;
   layout.tileCount = platform::StrToInt(file.ReadLn());
   for (int r = 1; r <= kRows; ++r) {

@@ -46,6 +46,8 @@ struct Layout {
   std::int8_t Height(int c, int r) const { return heights[c - 1][r - 1]; }
 };
 
+class ScrambledFileReader;
+
 // Reads the 13 scrambled lines of a layout file (later lines are not looked at). Reading
 // and conversion errors carry the run time's messages; a file that is not well-formed is
 // refused with a message that names it, as a `kind` ("layout file", "saved game"), and what
@@ -54,6 +56,8 @@ Layout ReadLayout(const std::string& path, std::string_view kind = "layout file"
 
 // Raises "The <kind> <path> cannot be played: <reason>".
 [[noreturn]] void RefusePlayFile(std::string_view kind, const std::string& path, const std::string& reason);
+// The same from lines already open; path only names the file in messages.
+Layout ReadLayout(ScrambledFileReader& file, const std::string& path, std::string_view kind = "layout file");
 
 int KindCountFor(std::int32_t tileCount);
 std::int32_t MaxPiecesFor(std::int32_t tileCount);

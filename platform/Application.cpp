@@ -86,7 +86,7 @@ void Application::Dispatch(const Event& event) {
       Guard([&] {
         if (Form* top = TopForm()) {
           bool handled = false;
-          top->KeyDown(event.key, handled);
+          top->HandleKey(event.key, handled);
         }
       });
       break;

@@ -46,7 +46,7 @@ void Form::Compose(Bitmap& frame) const {
   if (menu_ != nullptr) menu_->Paint(frame);
 }
 
-void Form::KeyDown(Key key, bool& handled) {
+void Form::HandleKey(Key key, bool& handled) {
   handled = menu_ != nullptr && menu_->KeyDown(key);
   if (!handled && focused_ != nullptr && focused_->Visible() && focused_->Enabled())
     handled = focused_->KeyDown(key);

@@ -37,7 +37,7 @@ class Form : public Component, public Control {
   void MarkDirty();
 
   // Keys reach the menu's shortcuts first, then the focused control.
-  void KeyDown(Key key, bool& handled);
+  void HandleKey(Key key, bool& handled);
 
  protected:
   friend class Application;

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <utility>
 
 #include "platform/Errors.h"
 
@@ -13,7 +14,9 @@ namespace platform {
 namespace {
 constexpr char kEndOfFile = 26;
 
-[[noreturn]] void raise(IoCode fallback) { throw InOutError(ioCodeFromErrno(errno, fallback)); }
+[[noreturn]] void raise(IoCode fallback) {
+  throw InOutError(ioCodeFromErrno(errno, fallback));
+}
 }  // namespace
 
 std::string ReadWholeFile(const std::string& path) {
@@ -37,7 +40,14 @@ std::string ReadWholeFile(const std::string& path) {
 }
 
 TextFileReader::TextFileReader(const std::string& path, TextKind kind)
-    : data_(ReadWholeFile(path)), kind_(kind) {
+    : TextFileReader(InMemory{}, ReadWholeFile(path), kind) {}
+
+TextFileReader TextFileReader::FromBytes(std::string bytes, TextKind kind) {
+  return TextFileReader(InMemory{}, std::move(bytes), kind);
+}
+
+TextFileReader::TextFileReader(InMemory, std::string bytes, TextKind kind)
+    : data_(std::move(bytes)), kind_(kind) {
   end_ = data_.size();
   if (kind_ == TextKind::Plain) {
     const auto eof = data_.find(kEndOfFile);
@@ -62,19 +72,46 @@ std::string TextFileReader::ReadLn() {
   return line;
 }
 
+namespace {
+WriteFaultHook& faultHook() {
+  static WriteFaultHook hook;
+  return hook;
+}
+
+void reach(WriteStep step) {
+  if (faultHook()) faultHook()(step);
+}
+}  // namespace
+
+void SetWriteFaultHook(WriteFaultHook hook) {
+  faultHook() = std::move(hook);
+}
+
 SafeTextFileWriter::SafeTextFileWriter(std::string path)
     : path_(std::move(path)), tempPath_(path_ + ".new") {
   fd_ = ::open(tempPath_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   // Creating a file fails with ENOENT only when its folder is missing.
   if (fd_ < 0 && errno == ENOENT) throw InOutError(kPathNotFound);
   if (fd_ < 0) raise(kDiskWriteError);
+  tempExists_ = true;
+  // A constructor that throws gets no destructor call.
+  try {
+    reach(WriteStep::Created);
+  } catch (...) {
+    closeAndRemoveTemp();
+    throw;
+  }
 }
 
 SafeTextFileWriter::~SafeTextFileWriter() {
-  if (fd_ >= 0) {
-    ::close(fd_);
-    ::unlink(tempPath_.c_str());
-  }
+  closeAndRemoveTemp();
+}
+
+void SafeTextFileWriter::closeAndRemoveTemp() {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+  if (tempExists_) ::unlink(tempPath_.c_str());
+  tempExists_ = false;
 }
 
 void SafeTextFileWriter::WriteLn(std::string_view line) {
@@ -89,21 +126,19 @@ void SafeTextFileWriter::WriteLn(std::string_view line) {
     }
     done += static_cast<std::size_t>(n);
   }
+  reach(WriteStep::LineWritten);
 }
 
+// Every failure before the rename leaves the temporary file to the destructor to remove.
 void SafeTextFileWriter::Commit() {
   if (::fsync(fd_) != 0) raise(kDiskWriteError);
   const int fd = fd_;
   fd_ = -1;
-  if (::close(fd) != 0) {
-    ::unlink(tempPath_.c_str());
-    raise(kDiskWriteError);
-  }
-  if (::rename(tempPath_.c_str(), path_.c_str()) != 0) {
-    const int err = errno;
-    ::unlink(tempPath_.c_str());
-    throw InOutError(ioCodeFromErrno(err, kDiskWriteError));
-  }
+  if (::close(fd) != 0) raise(kDiskWriteError);
+  reach(WriteStep::BeforeRename);
+  if (::rename(tempPath_.c_str(), path_.c_str()) != 0) raise(kDiskWriteError);
+  tempExists_ = false;
+  reach(WriteStep::Renamed);
 }
 
 bool FileExists(const std::string& path) {

@@ -2,6 +2,7 @@
 // Text files with the run time's line rules. Reading: CR LF or LF ends a line, past the end
 // every line reads empty. Writing: lines end with CR LF.
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,16 +20,28 @@ class TextFileReader {
  public:
   // Raises "File not found" or "I/O error %d" when the file cannot be read.
   explicit TextFileReader(const std::string& path, TextKind kind = TextKind::Plain);
+  // Reads bytes already in memory as a file that holds them is read.
+  static TextFileReader FromBytes(std::string bytes, TextKind kind = TextKind::Plain);
 
   std::string ReadLn();
   bool Eof() const { return pos_ >= end_; }
 
  private:
+  struct InMemory {};
+  TextFileReader(InMemory, std::string bytes, TextKind kind);
+
   std::string data_;
   std::size_t pos_ = 0;
   std::size_t end_ = 0;
   TextKind kind_;
 };
+
+// The steps of a safe write, where tests inject failures and crashes.
+enum class WriteStep { Created, LineWritten, BeforeRename, Renamed };
+// Called at every step of every safe write; a hook that throws fails the write there. None
+// is set in the game.
+using WriteFaultHook = std::function<void(WriteStep)>;
+void SetWriteFaultHook(WriteFaultHook hook);
 
 // Writes a new file beside the target and renames it over the target on Commit, so that a
 // crash or a full disk never leaves the old file lost or half written.
@@ -43,9 +56,12 @@ class SafeTextFileWriter {
   void Commit();
 
  private:
+  void closeAndRemoveTemp();
+
   std::string path_;
   std::string tempPath_;
   int fd_ = -1;
+  bool tempExists_ = false;
 };
 
 bool FileExists(const std::string& path);

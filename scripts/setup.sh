@@ -15,7 +15,7 @@ if [ "${1:-}" = "--tools" ]; then
   packages+=(python3 python3-pil fonts-noto-color-emoji fonts-noto-core)
 fi
 if [ "${1:-}" = "--fuzz" ]; then
-  packages+=(clang libclang-rt-14-dev)
+  packages+=(clang-14 libclang-rt-14-dev)
 fi
 
 missing=()

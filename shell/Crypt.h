@@ -2,6 +2,7 @@
 // The scrambled line of the data files: every byte complemented, line ends plain.
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/TextFile.h"
@@ -15,10 +16,17 @@ class ScrambledFileReader {
  public:
   explicit ScrambledFileReader(const std::string& path)
       : file_(path, platform::TextKind::Scrambled) {}
+  // Reads the stored bytes of such a file, already in memory.
+  static ScrambledFileReader FromBytes(std::string bytes) {
+    return ScrambledFileReader(
+        platform::TextFileReader::FromBytes(std::move(bytes), platform::TextKind::Scrambled));
+  }
   std::string ReadLn() { return Crypt(file_.ReadLn()); }
   bool Eof() const { return file_.Eof(); }
 
  private:
+  explicit ScrambledFileReader(platform::TextFileReader file) : file_(std::move(file)) {}
+
   platform::TextFileReader file_;
 };
 

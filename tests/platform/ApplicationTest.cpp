@@ -40,8 +40,8 @@ class FailingForm : public platform::Form {
 };
 
 TEST(Application, CreatesInOrderAndDestroysInReverseOnHalt) {
+  std::vector<std::string> log;  // outlives the app, whose destruction still logs
   TestApp t;
-  std::vector<std::string> log;
   auto& main = t.app().Create<LoggingForm>("main", log);
   t.app().Create<LoggingForm>("second", log);
   t.app().Start();
@@ -54,8 +54,8 @@ TEST(Application, CreatesInOrderAndDestroysInReverseOnHalt) {
 }
 
 TEST(Application, ShowingAndHidingStacksTheForms) {
+  std::vector<std::string> log;  // outlives the app, whose destruction still logs
   TestApp t;
-  std::vector<std::string> log;
   auto& main = t.app().Create<LoggingForm>("main", log);
   auto& dialog = t.app().Create<LoggingForm>("dialog", log);
   t.app().Start();
@@ -72,8 +72,8 @@ TEST(Application, ShowingAndHidingStacksTheForms) {
 }
 
 TEST(Application, ReportsAnErrorThatLeavesAHandlerAndGoesOn) {
+  std::vector<std::string> log;  // outlives the app, whose destruction still logs
   TestApp t;
-  std::vector<std::string> log;
   auto& failing = t.app().Create<FailingForm>();
   auto& form = t.app().Create<LoggingForm>("form", log);
   // The form whose creation failed exists all the same, and start-up went on.
@@ -103,8 +103,8 @@ TEST(Application, ErrorMessageEndingInAFullStopGetsNoSecond) {
 }
 
 TEST(Application, ClickNeedsPressAndReleaseOnTheSameControl) {
+  std::vector<std::string> log;  // outlives the app, whose destruction still logs
   TestApp t;
-  std::vector<std::string> log;
   auto& form = t.app().Create<LoggingForm>("form", log);
   t.app().Start();
   int clicks = 0;

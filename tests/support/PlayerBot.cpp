@@ -1,40 +1,69 @@
 #include "support/PlayerBot.h"
 
-#include <map>
 #include <vector>
 
-#include "platform/Menu.h"
-
-void PlayerBot::ClickCell(int c, int r) {
-  // The middle of the cell's fixed grid square, in window pixels below the menu bar.
-  t_.Click(40 * c + 60, 40 * r + 20 + platform::MenuBar::kHeight);
+bool PlayerBot::isFree(Cell cell) const {
+  const int top = game_.Board.TopLayer(cell.c, cell.r);
+  return top > 0 && !IsBlocked(game_.Board, cell.c, cell.r, top);
 }
 
-bool PlayerBot::PlayPair() {
-  std::map<int, std::vector<Cell>> freeByKind;
-  for (int r = 1; r <= kRows; ++r)
-    for (int c = 1; c <= kColumns; ++c) {
-      const int top = game_.Board.TopLayer(c, r);
-      if (top == 0 || IsBlocked(game_.Board, c, r, top)) continue;
-      auto& cells = freeByKind[game_.Board(c, r, top)];
-      cells.push_back({c, r});
-      if (cells.size() < 2) continue;
-      ClickCell(cells[0].c, cells[0].r);
-      ClickCell(cells[1].c, cells[1].r);
-      return true;
+std::optional<Cell> PlayerBot::freePartner(Cell of) const {
+  const int kind = game_.Board(of.c, of.r, game_.Board.TopLayer(of.c, of.r));
+  for (int c = 1; c <= kColumns; ++c)
+    for (int r = 1; r <= kRows; ++r) {
+      const Cell cell{c, r};
+      if ((c != of.c || r != of.r) && isFree(cell) &&
+          game_.Board(c, r, game_.Board.TopLayer(c, r)) == kind)
+        return cell;
     }
-  return false;
+  return std::nullopt;
 }
 
-bool PlayerBot::PlayGame(int thinkMs) {
-  // A board can stall: no free pair, and no stack that the timer may drop onto.
-  constexpr int kPatience = 100;
-  int idle = 0;
-  while (!game_.Ended() && idle < kPatience) {
-    const std::int32_t before = game_.PieceCount;
-    t_.app().AdvanceClock(static_cast<std::uint64_t>(thinkMs));
-    if (!game_.Ended()) PlayPair();
-    idle = game_.PieceCount == before ? idle + 1 : 0;
+std::optional<std::pair<Cell, Cell>> PlayerBot::FindFreePair() const {
+  for (int c = 1; c <= kColumns; ++c)
+    for (int r = 1; r <= kRows; ++r) {
+      const Cell cell{c, r};
+      if (!isFree(cell)) continue;
+      if (const auto partner = freePartner(cell)) return std::pair{cell, *partner};
+    }
+  return std::nullopt;
+}
+
+bool PlayerBot::PlayPair(const std::function<void()>& between) {
+  // A selection left over would pair with, or be ended by, the first click.
+  if (game_.Unit.PieceSelected) click_(game_.Unit.SelCol, game_.Unit.SelRow);
+  const auto pair = FindFreePair();
+  if (!pair) return false;
+  click_(pair->first.c, pair->first.r);
+  if (between) between();
+  if (game_.Ended() || !game_.Unit.PieceSelected) return true;
+  // A drop may have covered or hemmed in the partner; any free tile of the kind will do.
+  const auto partner = freePartner(pair->first);
+  const Cell second = partner ? *partner : pair->first;
+  click_(second.c, second.r);
+  return true;
+}
+
+void PlayerBot::MoveLastSelection() {
+  std::vector<Cell> cells;
+  for (int c = 1; c <= kColumns; ++c)
+    for (int r = 1; r <= kRows; ++r)
+      if (isFree({c, r}) && (c != game_.Unit.SelCol || r != game_.Unit.SelRow))
+        cells.push_back({c, r});
+  if (cells.empty()) return;
+  // Taking each free tile in turn lets every other stack receive tiles.
+  const Cell cell = cells[static_cast<std::size_t>(nudges_++) % cells.size()];
+  if (game_.Unit.PieceSelected) click_(game_.Unit.SelCol, game_.Unit.SelRow);
+  click_(cell.c, cell.r);
+  click_(cell.c, cell.r);
+}
+
+bool PlayerBot::PlayToTheEnd(const std::function<void(int ms)>& advanceClock, int stepMs,
+                             int maxSteps) {
+  for (int step = 0; step < maxSteps && !game_.Ended(); ++step) {
+    if (PlayPair([&] { advanceClock(stepMs); })) continue;
+    MoveLastSelection();
+    advanceClock(stepMs);
   }
-  return game_.Ended() && game_.Lheadline.Caption() == "You win";
+  return game_.Ended();
 }

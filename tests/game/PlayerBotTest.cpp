@@ -1,0 +1,55 @@
+#include "support/PlayerBot.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/Random.h"
+#include "support/GameFixture.h"
+
+namespace {
+
+class Bot : public GameFixture {
+ protected:
+  PlayerBot bot{game(), [this](int c, int r) { ClickCell(c, r); }};
+  void advance(int ms) { t.app().AdvanceClock(static_cast<std::uint64_t>(ms)); }
+};
+
+TEST_F(Bot, FindsOnlyFreePairsOfOneKind) {
+  StartGame(dir.path() + "Layout/Pyramid.slo", 1);
+  // Kind 3 at both ends of a row is free; kind 4 in the middle of a full row is not.
+  SetBoard({{1, 1, 1, 3}, {2, 1, 1, 4}, {3, 1, 1, 4}, {4, 1, 1, 3}, {9, 9, 1, 5}});
+  const auto pair = bot.FindFreePair();
+  ASSERT_TRUE(pair);
+  EXPECT_EQ(game().Board(pair->first.c, pair->first.r, 1), 3);
+  EXPECT_EQ(game().Board(pair->second.c, pair->second.r, 1), 3);
+  SetBoard({{1, 1, 1, 3}, {2, 1, 1, 4}, {3, 1, 1, 3}, {4, 1, 1, 4}});
+  EXPECT_FALSE(bot.FindFreePair()) << "the second 3 and the first 4 are hemmed in";
+}
+
+TEST_F(Bot, PairsThroughTheWindowsClicks) {
+  StartGame(dir.path() + "Layout/Pyramid.slo", 1);
+  SetBoard({{1, 1, 1, 3}, {2, 1, 1, 4}, {3, 1, 1, 4}, {4, 1, 1, 3}, {9, 9, 1, 5}});
+  ASSERT_TRUE(bot.PlayPair());
+  EXPECT_EQ(game().PieceCount, 3);
+  EXPECT_EQ(game().Board.CountTiles(), 3);
+  EXPECT_GT(game().Score, 0);
+}
+
+TEST_F(Bot, WinsASmallLayoutAtNoviceWhileTilesDrop) {
+  // Four rows of six: the inner tiles of a row are hemmed in until their neighbours go.
+  std::vector<std::string> rows(kRows, std::string(kColumns, '0'));
+  for (const int r : {0, 2, 4, 6}) rows[r] = "1111110000000000";
+  const std::string layout = WriteLayout("Rows.slo", 24, rows);
+  for (const std::uint32_t seed : {1u, 2u, 3u, 4u, 5u}) {
+    platform::SetRandSeed(seed);
+    StartGame(layout, 1);
+    ASSERT_TRUE(bot.PlayToTheEnd([this](int ms) { advance(ms); }, 2500, 300)) << seed;
+    EXPECT_EQ(game().Lheadline.Caption(), "You win") << seed;
+    EXPECT_LE(game().PieceCount, 1) << seed;
+    EXPECT_GE(game().Seconds, 10) << seed << ": the piece timer ticked";
+    const platform::Point ok = game().CMDok.WindowOrigin();
+    t.Click(ok.x + 5, ok.y + 5);
+    EXPECT_FALSE(game().Showing()) << seed << ": the message's Ok closes the game";
+  }
+}
+
+}  // namespace
