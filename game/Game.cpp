@@ -74,9 +74,7 @@ void TFgame::FormCreate() {
   Unit.BoardBitmap.SetSize(800, 600);
   // The pictures come first, so that a missing sound never leaves the board without them;
   // each sound is opened on its own, so that the other still plays.
-  program_.DataEvents->LoadJPEGFromRes("BGstandard", Unit.BackPicture);
-  platform::LoadBitmapResource("TMstandard", Unit.TileSheet);
-  Unit.StretchedBack = {};
+  loadTheme("BGstandard", "TMstandard");
   const std::string musics = program_.DataEvents->DataDir + "Musics/";
   GamePlayer.FileName = musics + "Sonata.mid";
   SoundPlayer.FileName = musics + "Click.wav";
@@ -122,10 +120,14 @@ void TFgame::Hieroglyphs1Click() { chooseTheme(Hieroglyphs1, "BGhieroglyphs", "T
 
 void TFgame::chooseTheme(const platform::MenuItem& item, const char* background, const char* sheet) {
   AddComment("New theme: " + item.Caption);
+  loadTheme(background, sheet);
+  drawBackground();
+}
+
+void TFgame::loadTheme(const char* background, const char* sheet) {
   program_.DataEvents->LoadJPEGFromRes(background, Unit.BackPicture);
   Unit.StretchedBack = {};
   platform::LoadBitmapResource(sheet, Unit.TileSheet);
-  drawBackground();
 }
 
 void TFgame::Restart1Click() { NewLayout(); }
