@@ -52,3 +52,10 @@ fuzz: $(FUZZ_DIR)/CMakeCache.txt
 	@scripts/setup.sh --fuzz
 	cmake --build $(FUZZ_DIR) -j $(JOBS)
 	scripts/fuzz.sh $(FUZZ_DIR)
+
+# The player bot's soak: 1,000 games headless, the board checked after every event.
+SOAK_GAMES ?= 1000
+.PHONY: soak
+
+soak: build
+	QUORVEL_SOAK_GAMES=$(SOAK_GAMES) $(BUILD_DIR)/tests/quorvel_tests --gtest_filter='Soak.*'

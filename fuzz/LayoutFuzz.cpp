@@ -1,43 +1,9 @@
 // The layout file as the game reads it: a well-formed layout, dealt into solid stacks, or a
 // run-time error; nothing else.
-#include <algorithm>
-
-#include "fuzz/Promise.h"
-#include "game/Board.h"
+#include "fuzz/LayoutPromises.h"
 #include "platform/Errors.h"
 #include "platform/Random.h"
 #include "shell/Crypt.h"
-
-namespace {
-
-void checkWellFormed(const Layout& layout) {
-  int sum = 0;
-  for (int c = 1; c <= kColumns; ++c)
-    for (int r = 1; r <= kRows; ++r) {
-      Promise(layout.Height(c, r) >= 0 && layout.Height(c, r) <= kLayers, "heights are 0..5");
-      sum += layout.Height(c, r);
-    }
-  Promise(layout.tileCount >= 1, "at least one tile");
-  Promise(layout.tileCount == sum, "the tile count is the sum of the heights");
-}
-
-void checkDeal(const Layout& layout) {
-  BoardGrid board;
-  QueueSlots queue{};
-  const int kindCount = KindCountFor(layout.tileCount);
-  FixQueue(queue, kindCount);
-  Deal(layout, board, queue, kindCount);
-  for (int c = 1; c <= kColumns; ++c)
-    for (int r = 1; r <= kRows; ++r) {
-      Promise(board.TopLayer(c, r) == layout.Height(c, r), "each stack as high as the layout says");
-      for (int l = 1; l <= board.TopLayer(c, r); ++l)
-        Promise(board(c, r, l) >= 1 && board(c, r, l) <= std::max(1, kindCount),
-                "solid stacks of kinds in range");
-    }
-  Promise(board.CountTiles() == layout.tileCount, "the deal places every tile");
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   platform::SetRandSeed(static_cast<std::uint32_t>(size));
@@ -48,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } catch (const platform::RuntimeError&) {
     return 0;
   }
-  checkWellFormed(layout);
-  checkDeal(layout);
+  CheckWellFormed(layout);
+  CheckDeal(layout);
   return 0;
 }

@@ -53,11 +53,12 @@ class ScrambledFileReader;
 // refused with a message that names it, as a `kind` ("layout file", "saved game"), and what
 // is wrong.
 Layout ReadLayout(const std::string& path, std::string_view kind = "layout file");
+// The same from lines already open; path only names the file in messages.
+Layout ReadLayout(ScrambledFileReader& file, const std::string& path,
+                  std::string_view kind = "layout file");
 
 // Raises "The <kind> <path> cannot be played: <reason>".
 [[noreturn]] void RefusePlayFile(std::string_view kind, const std::string& path, const std::string& reason);
-// The same from lines already open; path only names the file in messages.
-Layout ReadLayout(ScrambledFileReader& file, const std::string& path, std::string_view kind = "layout file");
 
 int KindCountFor(std::int32_t tileCount);
 std::int32_t MaxPiecesFor(std::int32_t tileCount);

@@ -191,9 +191,11 @@ void DrawTextImage(Bitmap& target, Point at, const TextImage& text, Color color,
   const int bottom = std::min({at.y + text.height, clip.bottom(), target.height()});
   for (int y = top; y < bottom; ++y) {
     std::uint32_t* row = target.Row(y);
-    const std::uint8_t* cover = text.coverage.data() + static_cast<long>(y - at.y) * text.width - at.x;
+    // Indexed from the text's own left edge: a pointer moved left of it, or off an empty
+    // text's null data, would be undefined.
+    const std::uint8_t* cover = text.coverage.data() + static_cast<long>(y - at.y) * text.width;
     for (int x = left; x < right; ++x) {
-      const unsigned a = cover[x];
+      const unsigned a = cover[x - at.x];
       if (a == 0) continue;
       const Color under = Bitmap::Unpack(row[x]);
       auto mix = [a](unsigned fg, unsigned bg) {

@@ -12,6 +12,10 @@ std::int32_t scoreAt(const std::vector<std::string>& scores, int index) {
 
 ScoreLists ReadScoreFile(const std::string& path) {
   ScrambledFileReader file(path);
+  return ReadScoreFile(file);
+}
+
+ScoreLists ReadScoreFile(ScrambledFileReader& file) {
   ScoreLists table;
   for (int place = 0; place < kPlaces; ++place) {
     table.names.push_back(file.ReadLn());

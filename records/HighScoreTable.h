@@ -8,6 +8,8 @@
 
 #include "platform/Errors.h"
 
+class ScrambledFileReader;
+
 inline constexpr int kPlaces = 10;
 
 // Names and score texts of the places, best first: item 0 is place 1.
@@ -19,6 +21,8 @@ struct ScoreLists {
 // The ten places of a high-score file: a name line and a score line each, scrambled. Lines
 // missing at the end read as empty texts. Raises "File not found" or "I/O error %d".
 ScoreLists ReadScoreFile(const std::string& path);
+// The same from lines already open.
+ScoreLists ReadScoreFile(ScrambledFileReader& file);
 // Writes a new file and renames it over the old one, so the old table survives a failure.
 void WriteScoreFile(const std::string& path, const ScoreLists& table);
 

@@ -1,10 +1,12 @@
 #include "records/SavedGame.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "platform/Convert.h"
 #include "platform/Errors.h"
+#include "platform/TextFile.h"
 #include "platform/Utf8.h"
 #include "shell/Crypt.h"
 
@@ -41,14 +43,20 @@ void WriteSavedGame(const std::string& path, const SavedGame& game) {
 }
 
 SavedGame ReadSavedGame(const std::string& path) {
-  ScrambledFileReader file(path);
+  return ReadSavedGame(platform::ReadWholeFile(path), path);
+}
+
+SavedGame ReadSavedGame(std::string bytes, const std::string& path) {
+  auto file = ScrambledFileReader::FromBytes(bytes);
   std::vector<std::string> lines;
-  while (!file.Eof()) lines.push_back(file.ReadLn());
+  // Lines after the 17th are not looked at.
+  while (!file.Eof() && lines.size() < kLines) lines.push_back(file.ReadLn());
   if (lines.size() < kLines)
     RefusePlayFile(kKind, path,
                    "it has " + std::to_string(lines.size()) + " lines, and a saved game has 17");
   SavedGame game;
-  game.layout = ReadLayout(path, kKind);
+  auto layoutLines = ScrambledFileReader::FromBytes(std::move(bytes));
+  game.layout = ReadLayout(layoutLines, path, kKind);
   game.score = platform::StrToInt(lines[13]);
   game.layoutFile = lines[14];
   const std::int32_t difficulty = platform::StrToInt(lines[15]);

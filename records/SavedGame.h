@@ -32,6 +32,8 @@ void WriteSavedGame(const std::string& path, const SavedGame& game);
 // belong and a difficulty of 1 to 3. Raises the run time's error, or one that names the file
 // and what is wrong.
 SavedGame ReadSavedGame(const std::string& path);
+// The same from the stored bytes of such a file; path only names it in messages.
+SavedGame ReadSavedGame(std::string bytes, const std::string& path);
 
 // Why a name cannot be a save's name (a path separator, a leading dot, a control character,
 // more than 30 characters), or none when it can.

@@ -9,8 +9,7 @@ namespace {
 
 class Bot : public GameFixture {
  protected:
-  PlayerBot bot{game(), [this](int c, int r) { ClickCell(c, r); }};
-  void advance(int ms) { t.app().AdvanceClock(static_cast<std::uint64_t>(ms)); }
+  PlayerBot bot{t, game()};
 };
 
 TEST_F(Bot, FindsOnlyFreePairsOfOneKind) {
@@ -42,8 +41,7 @@ TEST_F(Bot, WinsASmallLayoutAtNoviceWhileTilesDrop) {
   for (const std::uint32_t seed : {1u, 2u, 3u, 4u, 5u}) {
     platform::SetRandSeed(seed);
     StartGame(layout, 1);
-    ASSERT_TRUE(bot.PlayToTheEnd([this](int ms) { advance(ms); }, 2500, 300)) << seed;
-    EXPECT_EQ(game().Lheadline.Caption(), "You win") << seed;
+    ASSERT_TRUE(bot.PlayGame(2500)) << seed << ": " << game().CommentLine.Caption();
     EXPECT_LE(game().PieceCount, 1) << seed;
     EXPECT_GE(game().Seconds, 10) << seed << ": the piece timer ticked";
     const platform::Point ok = game().CMDok.WindowOrigin();

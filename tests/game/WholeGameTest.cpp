@@ -15,9 +15,8 @@ class WholeGame : public GameFixture {};
 TEST_F(WholeGame, WonByClickingNamedAndKept) {
   platform::SetRandSeed(1);
   StartGame(dir.path() + "Layout/Garden.slo", 1);
-  PlayerBot bot{game(), [this](int c, int r) { ClickCell(c, r); }};
-  ASSERT_TRUE(bot.PlayToTheEnd([this](int ms) { t.app().AdvanceClock(static_cast<std::uint64_t>(ms)); }, 750, 2000));
-  ASSERT_EQ(game().Lheadline.Caption(), "You win") << game().CommentLine.Caption();
+  PlayerBot bot{t, game()};
+  ASSERT_TRUE(bot.PlayGame(1500)) << game().CommentLine.Caption();
   const std::string score = std::to_string(game().Score);
   t.Click(396, 343);  // Ok on the message panel
   TFhighScores& table = *program.FhighScores;

@@ -150,4 +150,18 @@ TEST_F(MemoTest, ShowsTheLinesFromTheTopLineInWhiteOnBlack) {
   EXPECT_GT(brightPixelsInLine(102), 20);
 }
 
+// Found by fuzzing the help text: a line of NULs and control characters renders as a text of
+// no width, which drawing must take without stepping off its (null) pixels.
+TEST_F(MemoTest, PaintsLinesOfNoVisibleWidth) {
+  const std::string text("Qe\x8eY\r\n\r}\x98\x17\0\n\r\0\r}\x98\x17\x03\n\r\0\0iUQe", 27);
+  memo.SetText(text);
+  ASSERT_EQ(memo.Lines().size(), 8u);
+  ASSERT_EQ(memo.Lines()[4], std::string(1, '\0'));
+  const int lineHeight = platform::LineHeight(memo.Font);
+  const platform::Bitmap frame = t.app().Frame();
+  for (int x = 52; x < 300; ++x)
+    ASSERT_EQ(frame.Pixel(x, 102 + 4 * lineHeight + lineHeight / 2), platform::colors::Black)
+        << "the line of a lone NUL shows nothing, at x " << x;
+}
+
 }  // namespace

@@ -10,13 +10,16 @@ namespace {
 
 using platform::TextKind;
 
-std::vector<std::string> readLines(const std::string& bytes, TextKind kind, int count) {
-  TempDir dir;
-  WriteFileBytes(dir.path() + "f.txt", bytes);
-  platform::TextFileReader reader(dir.path() + "f.txt", kind);
+std::vector<std::string> readLines(platform::TextFileReader reader, int count) {
   std::vector<std::string> lines;
   for (int i = 0; i < count; ++i) lines.push_back(reader.ReadLn());
   return lines;
+}
+
+std::vector<std::string> readLines(const std::string& bytes, TextKind kind, int count) {
+  TempDir dir;
+  WriteFileBytes(dir.path() + "f.txt", bytes);
+  return readLines(platform::TextFileReader(dir.path() + "f.txt", kind), count);
 }
 
 using Lines = std::vector<std::string>;
@@ -38,7 +41,12 @@ TEST(TextFileReader, FollowsTheLineRules) {
       {"scrambled keeps 26", "a\x1a" "b\r\nc", TextKind::Scrambled, {"a\x1a" "b", "c", ""}},
       {"scrambled keeps lone CR", "a\rb\r\n", TextKind::Scrambled, {"a\rb", "", ""}},
   };
-  for (const auto& c : cases) EXPECT_EQ(readLines(c.bytes, c.kind, 3), c.expected) << c.name;
+  for (const auto& c : cases) {
+    EXPECT_EQ(readLines(c.bytes, c.kind, 3), c.expected) << c.name;
+    // Bytes in memory read as the file that holds them.
+    EXPECT_EQ(readLines(platform::TextFileReader::FromBytes(c.bytes, c.kind), 3), c.expected)
+        << c.name;
+  }
 }
 
 TEST(TextFileReader, ReportsMissingAndUnreadableFiles) {

@@ -9,6 +9,8 @@
 #include <stdexcept>
 
 #include "platform/TextFile.h"
+#include "records/HighScoreTable.h"
+#include "records/SavedGame.h"
 #include "shell/Crypt.h"
 #include "support/TestApp.h"
 
@@ -19,16 +21,39 @@ using Lines = std::vector<std::string>;
 
 struct Writer {
   const char* name;
+  std::size_t lines;
   std::function<void(const std::string& path)> write;
 };
 
-void PrintTo(const Writer& writer, std::ostream* out) { *out << writer.name; }
+void PrintTo(const Writer& writer, std::ostream* out) {
+  *out << writer.name;
+}
 
-// The scrambled writer is the one under the high-score table and the saved games.
+// The game's writers (the high-score table, saved games) and the line writers under them.
 const Lines kNewLines{"Ann", "120", "Bob", "90"};
+SavedGame aSavedGame() {
+  SavedGame game;
+  game.layout.tileCount = 3;
+  game.layout.heights[4][6] = 3;
+  game.score = 77;
+  game.layoutFile = "/data/Layout/Twin Spires.slo";
+  return game;
+}
+ScoreLists aTable() {
+  ScoreLists table;
+  for (int place = 0; place < kPlaces; ++place) {
+    table.names.push_back("Player " + std::to_string(place));
+    table.scores.push_back(std::to_string(100 - 10 * place));
+  }
+  return table;
+}
 const Writer kWriters[] = {
-    {"scrambled lines", [](const std::string& path) { WriteScrambledLines(path, kNewLines); }},
-    {"plain lines", [](const std::string& path) { platform::WriteLines(path, kNewLines); }},
+    {"high scores", 2 * kPlaces, [](const std::string& path) { WriteScoreFile(path, aTable()); }},
+    {"saved game", 17, [](const std::string& path) { WriteSavedGame(path, aSavedGame()); }},
+    {"scrambled lines", kNewLines.size(),
+     [](const std::string& path) { WriteScrambledLines(path, kNewLines); }},
+    {"plain lines", kNewLines.size(),
+     [](const std::string& path) { platform::WriteLines(path, kNewLines); }},
 };
 
 struct InjectedFault : std::runtime_error {
@@ -77,7 +102,7 @@ class CrashInjection : public ::testing::TestWithParam<Writer> {
 
 TEST_P(CrashInjection, GoesThroughEveryStepOfASafeWrite) {
   std::vector<WriteStep> expected{WriteStep::Created};
-  expected.insert(expected.end(), kNewLines.size(), WriteStep::LineWritten);
+  expected.insert(expected.end(), GetParam().lines, WriteStep::LineWritten);
   expected.push_back(WriteStep::BeforeRename);
   expected.push_back(WriteStep::Renamed);
   EXPECT_EQ(steps, expected);

@@ -2,6 +2,13 @@
 
 #include <vector>
 
+#include "platform/Menu.h"
+
+void PlayerBot::ClickCell(int c, int r) {
+  // The middle of the cell's fixed grid square, in window pixels below the menu bar.
+  t_.Click(40 * c + 60, 40 * r + 20 + platform::MenuBar::kHeight);
+}
+
 bool PlayerBot::isFree(Cell cell) const {
   const int top = game_.Board.TopLayer(cell.c, cell.r);
   return top > 0 && !IsBlocked(game_.Board, cell.c, cell.r, top);
@@ -31,16 +38,16 @@ std::optional<std::pair<Cell, Cell>> PlayerBot::FindFreePair() const {
 
 bool PlayerBot::PlayPair(const std::function<void()>& between) {
   // A selection left over would pair with, or be ended by, the first click.
-  if (game_.Unit.PieceSelected) click_(game_.Unit.SelCol, game_.Unit.SelRow);
+  if (game_.Unit.PieceSelected) ClickCell(game_.Unit.SelCol, game_.Unit.SelRow);
   const auto pair = FindFreePair();
   if (!pair) return false;
-  click_(pair->first.c, pair->first.r);
+  ClickCell(pair->first.c, pair->first.r);
   if (between) between();
   if (game_.Ended() || !game_.Unit.PieceSelected) return true;
   // A drop may have covered or hemmed in the partner; any free tile of the kind will do.
   const auto partner = freePartner(pair->first);
   const Cell second = partner ? *partner : pair->first;
-  click_(second.c, second.r);
+  ClickCell(second.c, second.r);
   return true;
 }
 
@@ -52,18 +59,21 @@ void PlayerBot::MoveLastSelection() {
         cells.push_back({c, r});
   if (cells.empty()) return;
   // Taking each free tile in turn lets every other stack receive tiles.
-  const Cell cell = cells[static_cast<std::size_t>(nudges_++) % cells.size()];
-  if (game_.Unit.PieceSelected) click_(game_.Unit.SelCol, game_.Unit.SelRow);
-  click_(cell.c, cell.r);
-  click_(cell.c, cell.r);
+  const Cell cell = cells[static_cast<std::size_t>(moves_++) % cells.size()];
+  if (game_.Unit.PieceSelected) ClickCell(game_.Unit.SelCol, game_.Unit.SelRow);
+  ClickCell(cell.c, cell.r);
+  ClickCell(cell.c, cell.r);
 }
 
-bool PlayerBot::PlayToTheEnd(const std::function<void(int ms)>& advanceClock, int stepMs,
-                             int maxSteps) {
-  for (int step = 0; step < maxSteps && !game_.Ended(); ++step) {
-    if (PlayPair([&] { advanceClock(stepMs); })) continue;
-    MoveLastSelection();
-    advanceClock(stepMs);
+bool PlayerBot::PlayGame(int thinkMs) {
+  // A board can stall: no free pair, and no stack that the timer may drop onto.
+  constexpr int kPatience = 100;
+  int idle = 0;
+  while (!game_.Ended() && idle < kPatience) {
+    const std::int32_t before = game_.PieceCount;
+    advance(thinkMs);
+    if (!game_.Ended() && !PlayPair([&] { advance(thinkMs); })) MoveLastSelection();
+    idle = game_.PieceCount == before ? idle + 1 : 0;
   }
-  return game_.Ended();
+  return game_.Ended() && game_.Lheadline.Caption() == "You win";
 }
