@@ -49,7 +49,9 @@ TFgame::TFgame(platform::Application& app, Program& program)
 }
 
 void TFgame::wireControls() {
-  Surface.OnMouseDown = [this](platform::MouseButton button, platform::Point at) { SurfaceMouseDown(button, at); };
+  Surface.OnMouseDown = [this](platform::MouseButton button, platform::Point at) {
+    SurfaceMouseDown(button, at);
+  };
   CurImage.OnClick = [this] { CurImageClick(); };
   CMDok.OnClick = [this] { CMDokClick(); };
   PieceTimer.OnTimer = [this] { PieceTimerTimer(); };
@@ -82,11 +84,17 @@ void TFgame::FormCreate() {
   SoundPlayer.Open();
 }
 
-void TFgame::FormDestroy() { Unit = {}; }
+void TFgame::FormDestroy() {
+  Unit = {};
+}
 
-void TFgame::FormActivate() { drawBackground(); }
+void TFgame::FormActivate() {
+  drawBackground();
+}
 
-void TFgame::AddComment(const std::string& text) { CommentLine.SetCaption(text); }
+void TFgame::AddComment(const std::string& text) {
+  CommentLine.SetCaption(text);
+}
 
 void TFgame::SendMessage(const std::string& headline, const std::string& sentence) {
   Lheadline.SetCaption(headline);
@@ -114,11 +122,16 @@ void TFgame::FormHide() {
   GamePlayer.Stop();
 }
 
-void TFgame::Standard1Click() { chooseTheme(Standard1, "BGstandard", "TMstandard"); }
+void TFgame::Standard1Click() {
+  chooseTheme(Standard1, "BGstandard", "TMstandard");
+}
 
-void TFgame::Hieroglyphs1Click() { chooseTheme(Hieroglyphs1, "BGhieroglyphs", "TMhieroglyphs"); }
+void TFgame::Hieroglyphs1Click() {
+  chooseTheme(Hieroglyphs1, "BGhieroglyphs", "TMhieroglyphs");
+}
 
-void TFgame::chooseTheme(const platform::MenuItem& item, const char* background, const char* sheet) {
+void TFgame::chooseTheme(const platform::MenuItem& item, const char* background,
+                         const char* sheet) {
   AddComment("New theme: " + item.Caption);
   loadTheme(background, sheet);
   drawBackground();
@@ -130,6 +143,10 @@ void TFgame::loadTheme(const char* background, const char* sheet) {
   platform::LoadBitmapResource(sheet, Unit.TileSheet);
 }
 
-void TFgame::Restart1Click() { NewLayout(); }
+void TFgame::Restart1Click() {
+  NewLayout();
+}
 
-void TFgame::Exit1Click() { app().Halt(); }
+void TFgame::Exit1Click() {
+  app().Halt();
+}

@@ -2,7 +2,8 @@
 
 #include "shell/Crypt.h"
 
-std::string GameFixture::WriteLayout(const std::string& name, int tileCount, const std::vector<std::string>& rows) {
+std::string GameFixture::WriteLayout(const std::string& name, int tileCount,
+                                     const std::vector<std::string>& rows) {
   std::vector<std::string> lines{std::to_string(tileCount)};
   lines.insert(lines.end(), rows.begin(), rows.end());
   const std::string path = dir.path() + "Layout/" + name;
