@@ -102,12 +102,16 @@ TTF_Font* fallbackFont(const FontSpec& spec, char32_t character) {
   return found->second.empty() ? nullptr : openFile(found->second, spec, false);
 }
 
+// The code point of one character as NextCharacter cuts it (a byte and the continuation
+// bytes after it); U+FFFD for one that is not UTF-8, whose length need not fit its lead.
 char32_t decode(std::string_view character) {
+  constexpr char32_t kMalformed = 0xFFFD;
   const auto lead = static_cast<unsigned char>(character[0]);
-  if (lead < 0x80 || character.size() == 1) return lead;
-  const int extra = static_cast<int>(character.size()) - 1;
-  char32_t value = lead & (0x3F >> extra);
-  for (int i = 1; i <= extra; ++i)
+  if (lead < 0x80) return lead;
+  const int length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+  if (lead > 0xF4 || static_cast<int>(character.size()) != length) return kMalformed;
+  char32_t value = lead & (0x7F >> length);
+  for (int i = 1; i < length; ++i)
     value = (value << 6) | (static_cast<unsigned char>(character[i]) & 0x3F);
   return value;
 }

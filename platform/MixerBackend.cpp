@@ -60,10 +60,14 @@ class MusicTrack : public MediaTrack {
         std::lock_guard load(loadMutex);
         music = Mix_LoadMUS(path.c_str());
       }
-      std::lock_guard lock(controlMutex);
-      music_ = music;
-      loaded_ = true;
-      if (music_ != nullptr && wanted_) start(true);
+      {
+        std::lock_guard lock(controlMutex);
+        music_ = music;
+        loaded_ = true;
+        if (music_ != nullptr && wanted_) start(true);
+      }
+      // SDL keeps an error text per thread, and frees it by itself only on its own threads.
+      SDL_TLSCleanup();
     });
   }
 

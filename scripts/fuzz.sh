@@ -9,6 +9,8 @@ build=${1:-build-fuzz}
 seconds=${FUZZ_SECONDS:-60}
 # A small quarantine: the font renderer allocates much, and fresh pages cost more than checks.
 export ASAN_OPTIONS=${ASAN_OPTIONS:-quarantine_size_mb=16}
+# Memory that system libraries keep until the end is not a finding.
+export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/tests/sanitizer/lsan.supp}
 
 mkdir -p "$build/fuzz-findings"
 printf '%-12s %12s %10s %10s\n' target executions coverage features

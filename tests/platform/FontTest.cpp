@@ -20,4 +20,17 @@ TEST(Font, DrawsCharactersTheFamilyLacksWithAFallback) {
   EXPECT_EQ(mixed.height, platform::LineHeight(font));
 }
 
+// Found by fuzzing the help text: a lead byte followed by more continuation bytes than any
+// character has. It is no character the family lacks, so it needs no fallback font.
+TEST(Font, TakesBytesThatAreNoUtf8) {
+  TestApp pinned;
+  const platform::FontSpec font;
+  for (const std::string& text : {"\xff" + std::string(34, '\x8e'), std::string("\xc3\xbc\xbc\xbc"),
+                                  std::string("\x8e"), std::string("\xf8\x88\x80\x80\x80")}) {
+    const platform::TextImage image = platform::RenderText(font, text);
+    EXPECT_EQ(image.width, platform::TextWidth(font, text));
+    EXPECT_EQ(image.height, platform::LineHeight(font));
+  }
+}
+
 }  // namespace
