@@ -22,7 +22,8 @@ void StartUpToFirstFrame(benchmark::State& state) {
   fs::current_path(data);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   for (auto _ : state) {
-    auto app = std::make_unique<platform::Application>(std::make_unique<platform::HeadlessBackend>());
+    auto app =
+        std::make_unique<platform::Application>(std::make_unique<platform::HeadlessBackend>());
     std::string reason;
     if (auto media = platform::MakeMixerBackend(reason)) app->SetMedia(std::move(media));
     Program program;

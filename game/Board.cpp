@@ -45,7 +45,8 @@ std::int8_t TakeTile(QueueSlots& queue, int kindCount) {
 }
 
 void RefusePlayFile(std::string_view kind, const std::string& path, const std::string& reason) {
-  throw platform::RuntimeError("The " + std::string(kind) + " " + path + " cannot be played: " + reason);
+  throw platform::RuntimeError("The " + std::string(kind) + " " + path +
+                               " cannot be played: " + reason);
 }
 
 Layout ReadLayout(const std::string& path, std::string_view kind) {
@@ -73,14 +74,18 @@ Layout ReadLayout(ScrambledFileReader& file, const std::string& path, std::strin
     for (const std::int8_t h : column) sum += h;
   if (layout.tileCount < 1) refuse("its tile count is " + std::to_string(layout.tileCount));
   if (layout.tileCount != sum)
-    refuse("its tile count " + std::to_string(layout.tileCount) + " differs from the " + std::to_string(sum) +
-           " tiles of its stacks");
+    refuse("its tile count " + std::to_string(layout.tileCount) + " differs from the " +
+           std::to_string(sum) + " tiles of its stacks");
   return layout;
 }
 
-int KindCountFor(std::int32_t tileCount) { return std::min<std::int32_t>(tileCount / 3, kMaxKinds); }
+int KindCountFor(std::int32_t tileCount) {
+  return std::min<std::int32_t>(tileCount / 3, kMaxKinds);
+}
 
-std::int32_t MaxPiecesFor(std::int32_t tileCount) { return tileCount + tileCount / 4; }
+std::int32_t MaxPiecesFor(std::int32_t tileCount) {
+  return tileCount + tileCount / 4;
+}
 
 void Deal(const Layout& layout, BoardGrid& board, QueueSlots& queue, int kindCount) {
   auto heights = layout.heights;
@@ -123,11 +128,15 @@ std::optional<DropSpot> FindDropSpot(const BoardGrid& board, int headKind, int s
   return std::nullopt;
 }
 
-platform::Point TileCorner(int c, int r, int layer) { return {40 * c + 3 * layer + 37, 40 * r - 5 * layer + 15}; }
+platform::Point TileCorner(int c, int r, int layer) {
+  return {40 * c + 3 * layer + 37, 40 * r - 5 * layer + 15};
+}
 
 platform::Point MarkerCorner(int c, int r, int layer) {
   const platform::Point tile = TileCorner(c, r, layer);
   return {tile.x + 6, tile.y + 3};
 }
 
-platform::Point SheetCell(int kind) { return {40 * ((kind - 1) % 6), 40 * ((kind - 1) / 6)}; }
+platform::Point SheetCell(int kind) {
+  return {40 * ((kind - 1) % 6), 40 * ((kind - 1) / 6)};
+}

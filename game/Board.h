@@ -58,7 +58,8 @@ Layout ReadLayout(ScrambledFileReader& file, const std::string& path,
                   std::string_view kind = "layout file");
 
 // Raises "The <kind> <path> cannot be played: <reason>".
-[[noreturn]] void RefusePlayFile(std::string_view kind, const std::string& path, const std::string& reason);
+[[noreturn]] void RefusePlayFile(std::string_view kind, const std::string& path,
+                                 const std::string& reason);
 
 int KindCountFor(std::int32_t tileCount);
 std::int32_t MaxPiecesFor(std::int32_t tileCount);

@@ -8,15 +8,25 @@
 #include "screens/Newgame.h"
 #include "shell/Program.h"
 
-void TFgame::Newgame1Click() { program_.Fnewgame->Show(); }
+void TFgame::Newgame1Click() {
+  program_.Fnewgame->Show();
+}
 
-void TFgame::Loadgame1Click() { program_.Floadgame->Show(); }
+void TFgame::Loadgame1Click() {
+  program_.Floadgame->Show();
+}
 
-void TFgame::Savegame1Click() { program_.Fsavegame->Show(); }
+void TFgame::Savegame1Click() {
+  program_.Fsavegame->Show();
+}
 
-void TFgame::offerScore() { program_.FhighScores->CompareScores(Score); }
+void TFgame::offerScore() {
+  program_.FhighScores->CompareScores(Score);
+}
 
-void TFgame::Help1Click() { program_.Finstructions->Show(); }
+void TFgame::Help1Click() {
+  program_.Finstructions->Show();
+}
 
 // The menu shows before the game hides, so the screen is never empty in between.
 void TFgame::Mainmenu1Click() {

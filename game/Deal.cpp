@@ -26,8 +26,10 @@ void TFgame::NewLayout() {
   Unit.MaxPieces = MaxPiecesFor(layout.tileCount);
   PieceTimer.SetInterval(14000 - 3500 * Difficulty);
   PauseSurface(false);
-  AddComment("New game starts(" + std::filesystem::path(LayoutFile).filename().string() + ". Difficulty " +
-             std::to_string(Difficulty) + "/3.)");
+  AddComment("New game starts(" + std::filesystem::path(LayoutFile).filename().string() +
+             ". Difficulty " + std::to_string(Difficulty) + "/3.)");
 }
 
-void TFgame::FixQueue() { ::FixQueue(Unit.TileQueue, Unit.KindCount); }
+void TFgame::FixQueue() {
+  ::FixQueue(Unit.TileQueue, Unit.KindCount);
+}

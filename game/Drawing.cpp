@@ -2,14 +2,17 @@
 #include "game/Game.h"
 
 const platform::Bitmap& TFgame::stretchedBack() {
-  if (Unit.StretchedBack.width() != Surface.Width() || Unit.StretchedBack.height() != Surface.Height()) {
+  if (Unit.StretchedBack.width() != Surface.Width() ||
+      Unit.StretchedBack.height() != Surface.Height()) {
     Unit.StretchedBack.SetSize(Surface.Width(), Surface.Height());
     Unit.StretchedBack.StretchDraw({0, 0, Surface.Width(), Surface.Height()}, Unit.BackPicture);
   }
   return Unit.StretchedBack;
 }
 
-void TFgame::drawBackground() { Surface.Canvas().Draw(0, 0, stretchedBack()); }
+void TFgame::drawBackground() {
+  Surface.Canvas().Draw(0, 0, stretchedBack());
+}
 
 void TFgame::BuildPiecesToSurface() {
   platform::Bitmap& board = Unit.BoardBitmap;
@@ -27,7 +30,8 @@ void TFgame::BuildPiecesToSurface() {
     }
   }
   platform::Bitmap& surface = Surface.Canvas();
-  surface.CopyRect({0, 0, Surface.Width(), Surface.Height()}, board, {0, 0, Surface.Width(), Surface.Height()});
+  surface.CopyRect({0, 0, Surface.Width(), Surface.Height()}, board,
+                   {0, 0, Surface.Width(), Surface.Height()});
   if (Unit.PieceSelected) {
     const platform::Point marker = MarkerCorner(Unit.SelCol, Unit.SelRow, Unit.SelLayer);
     surface.DrawTransparent(marker.x, marker.y, CurImage.Picture);

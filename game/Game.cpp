@@ -49,7 +49,9 @@ TFgame::TFgame(platform::Application& app, Program& program)
 }
 
 void TFgame::wireControls() {
-  Surface.OnMouseDown = [this](platform::MouseButton button, platform::Point at) { SurfaceMouseDown(button, at); };
+  Surface.OnMouseDown = [this](platform::MouseButton button, platform::Point at) {
+    SurfaceMouseDown(button, at);
+  };
   CurImage.OnClick = [this] { CurImageClick(); };
   CMDok.OnClick = [this] { CMDokClick(); };
   PieceTimer.OnTimer = [this] { PieceTimerTimer(); };
@@ -74,9 +76,7 @@ void TFgame::FormCreate() {
   Unit.BoardBitmap.SetSize(800, 600);
   // The pictures come first, so that a missing sound never leaves the board without them;
   // each sound is opened on its own, so that the other still plays.
-  program_.DataEvents->LoadJPEGFromRes("BGstandard", Unit.BackPicture);
-  platform::LoadBitmapResource("TMstandard", Unit.TileSheet);
-  Unit.StretchedBack = {};
+  loadTheme("BGstandard", "TMstandard");
   const std::string musics = program_.DataEvents->DataDir + "Musics/";
   GamePlayer.FileName = musics + "Sonata.mid";
   SoundPlayer.FileName = musics + "Click.wav";
@@ -84,11 +84,17 @@ void TFgame::FormCreate() {
   SoundPlayer.Open();
 }
 
-void TFgame::FormDestroy() { Unit = {}; }
+void TFgame::FormDestroy() {
+  Unit = {};
+}
 
-void TFgame::FormActivate() { drawBackground(); }
+void TFgame::FormActivate() {
+  drawBackground();
+}
 
-void TFgame::AddComment(const std::string& text) { CommentLine.SetCaption(text); }
+void TFgame::AddComment(const std::string& text) {
+  CommentLine.SetCaption(text);
+}
 
 void TFgame::SendMessage(const std::string& headline, const std::string& sentence) {
   Lheadline.SetCaption(headline);
@@ -116,18 +122,31 @@ void TFgame::FormHide() {
   GamePlayer.Stop();
 }
 
-void TFgame::Standard1Click() { chooseTheme(Standard1, "BGstandard", "TMstandard"); }
+void TFgame::Standard1Click() {
+  chooseTheme(Standard1, "BGstandard", "TMstandard");
+}
 
-void TFgame::Hieroglyphs1Click() { chooseTheme(Hieroglyphs1, "BGhieroglyphs", "TMhieroglyphs"); }
+void TFgame::Hieroglyphs1Click() {
+  chooseTheme(Hieroglyphs1, "BGhieroglyphs", "TMhieroglyphs");
+}
 
-void TFgame::chooseTheme(const platform::MenuItem& item, const char* background, const char* sheet) {
+void TFgame::chooseTheme(const platform::MenuItem& item, const char* background,
+                         const char* sheet) {
   AddComment("New theme: " + item.Caption);
-  program_.DataEvents->LoadJPEGFromRes(background, Unit.BackPicture);
-  Unit.StretchedBack = {};
-  platform::LoadBitmapResource(sheet, Unit.TileSheet);
+  loadTheme(background, sheet);
   drawBackground();
 }
 
-void TFgame::Restart1Click() { NewLayout(); }
+void TFgame::loadTheme(const char* background, const char* sheet) {
+  program_.DataEvents->LoadJPEGFromRes(background, Unit.BackPicture);
+  Unit.StretchedBack = {};
+  platform::LoadBitmapResource(sheet, Unit.TileSheet);
+}
 
-void TFgame::Exit1Click() { app().Halt(); }
+void TFgame::Restart1Click() {
+  NewLayout();
+}
+
+void TFgame::Exit1Click() {
+  app().Halt();
+}

@@ -110,6 +110,7 @@ class TFgame : public platform::Form {
  private:
   void wireControls();
   void chooseTheme(const platform::MenuItem& item, const char* background, const char* sheet);
+  void loadTheme(const char* background, const char* sheet);
   void drawBackground();
   const platform::Bitmap& stretchedBack();
   void restoreMarkerUnder();

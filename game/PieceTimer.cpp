@@ -14,8 +14,8 @@ void TFgame::PieceTimerTimer() {
     Pause1.Enabled = false;
     SendMessage("", "You lost");
   }
-  AddComment("There is now " + std::to_string(PieceCount) + " Pieces on the board. " + std::to_string(Seconds) +
-             " Seconds elapsed.");
+  AddComment("There is now " + std::to_string(PieceCount) + " Pieces on the board. " +
+             std::to_string(Seconds) + " Seconds elapsed.");
 }
 
 void TFgame::PauseSurface(bool Pause) {
@@ -33,6 +33,10 @@ void TFgame::PauseSurface(bool Pause) {
   }
 }
 
-void TFgame::Pause1Click() { PauseSurface(!Unit.Paused); }
+void TFgame::Pause1Click() {
+  PauseSurface(!Unit.Paused);
+}
 
-void TFgame::Game1Click() { PauseSurface(true); }
+void TFgame::Game1Click() {
+  PauseSurface(true);
+}

@@ -39,8 +39,9 @@ void TFgame::selectTile(int c, int r, int layer) {
   Unit.PieceSelected = true;
   const platform::Point marker = MarkerCorner(c, r, layer);
   platform::Bitmap& surface = Surface.Canvas();
-  Unit.MarkerUnder.CopyRect({0, 0, Unit.MarkerUnder.width(), Unit.MarkerUnder.height()}, surface,
-                            {marker.x, marker.y, Unit.MarkerUnder.width(), Unit.MarkerUnder.height()});
+  Unit.MarkerUnder.CopyRect(
+      {0, 0, Unit.MarkerUnder.width(), Unit.MarkerUnder.height()}, surface,
+      {marker.x, marker.y, Unit.MarkerUnder.width(), Unit.MarkerUnder.height()});
   surface.DrawTransparent(marker.x, marker.y, CurImage.Picture);
 }
 
@@ -55,7 +56,8 @@ void TFgame::removePair(int c, int r, int layer) {
   const std::int32_t points = PairPoints(Difficulty, PieceCount, Seconds);
   Score += points;
   Lscores.SetCaption("Scores: " + std::to_string(Score));
-  AddComment(std::to_string(PieceCount) + " pieces on the board. " + std::to_string(points) + " points.");
+  AddComment(std::to_string(PieceCount) + " pieces on the board. " + std::to_string(points) +
+             " points.");
   if (PieceCount <= 1) {
     PauseSurface(true);
     SendMessage("You win", "You gathered " + std::to_string(Score) + " points");

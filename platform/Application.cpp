@@ -11,7 +11,9 @@ namespace platform {
 Application::Application(std::unique_ptr<Backend> backend, std::string title)
     : backend_(std::move(backend)), display_(backend_->MakeDisplay()), title_(std::move(title)) {}
 
-Application::~Application() { destroyAll(); }
+Application::~Application() {
+  destroyAll();
+}
 
 void Application::adopt(std::unique_ptr<Component> object) {
   Component& created = *object;
@@ -49,7 +51,9 @@ void Application::Run() {
   destroyAll();
 }
 
-void Application::Halt() { terminated_ = true; }
+void Application::Halt() {
+  terminated_ = true;
+}
 
 void Application::afterEvent() {
   if (terminated_ && !destroyed_) {
@@ -169,7 +173,9 @@ void Application::ShowMessage(const std::string& text) {
   backend_->ShowMessage(title_, text, MessageKind::Plain);
 }
 
-void Application::Minimize() { backend_->Minimize(); }
+void Application::Minimize() {
+  backend_->Minimize();
+}
 
 void Application::Post(std::function<void()> work) {
   {
@@ -192,7 +198,9 @@ void Application::ProcessPosted() {
   }
 }
 
-Form* Application::TopForm() const { return zOrder_.empty() ? nullptr : zOrder_.back(); }
+Form* Application::TopForm() const {
+  return zOrder_.empty() ? nullptr : zOrder_.back();
+}
 
 Bitmap Application::Frame() const {
   Bitmap frame(Form::kWidth, Form::kHeight);
@@ -245,9 +253,13 @@ void Application::activateTop(Form* previousTop) {
   if (top != nullptr && top != previousTop) top->FormActivate();
 }
 
-void Application::registerTimer(Timer* timer) { timers_.push_back(timer); }
+void Application::registerTimer(Timer* timer) {
+  timers_.push_back(timer);
+}
 
-void Application::unregisterTimer(Timer* timer) { std::erase(timers_, timer); }
+void Application::unregisterTimer(Timer* timer) {
+  std::erase(timers_, timer);
+}
 
 std::optional<std::uint64_t> Application::nextDeadline() const {
   std::optional<std::uint64_t> next;

@@ -4,7 +4,9 @@
 
 namespace platform {
 
-Bitmap::Bitmap(int width, int height, Color fill) { SetSize(width, height, fill); }
+Bitmap::Bitmap(int width, int height, Color fill) {
+  SetSize(width, height, fill);
+}
 
 void Bitmap::SetSize(int width, int height, Color fill) {
   width_ = std::max(0, width);
@@ -51,10 +53,26 @@ void Bitmap::DrawTransparentPart(int x, int y, const Bitmap& source, Rect from) 
 void Bitmap::blit(int x, int y, const Bitmap& source, Rect from, const std::uint32_t* key) {
   // Clip against both bitmaps.
   int sx = from.x, sy = from.y, w = from.w, h = from.h;
-  if (sx < 0) { x -= sx; w += sx; sx = 0; }
-  if (sy < 0) { y -= sy; h += sy; sy = 0; }
-  if (x < 0) { sx -= x; w += x; x = 0; }
-  if (y < 0) { sy -= y; h += y; y = 0; }
+  if (sx < 0) {
+    x -= sx;
+    w += sx;
+    sx = 0;
+  }
+  if (sy < 0) {
+    y -= sy;
+    h += sy;
+    sy = 0;
+  }
+  if (x < 0) {
+    sx -= x;
+    w += x;
+    x = 0;
+  }
+  if (y < 0) {
+    sy -= y;
+    h += y;
+    y = 0;
+  }
   w = std::min({w, source.width_ - sx, width_ - x});
   h = std::min({h, source.height_ - sy, height_ - y});
   for (int row = 0; row < h; ++row) {
@@ -86,11 +104,13 @@ void Bitmap::CopyRect(Rect to, const Bitmap& source, Rect from) {
   };
   std::vector<Column> columns;
   for (int col = std::max(0, -to.x); col < to.w && to.x + col < width_; ++col) {
-    const int sx = from.x + static_cast<int>((static_cast<long>(col) * 2 + 1) * from.w / (2L * to.w));
+    const int sx =
+        from.x + static_cast<int>((static_cast<long>(col) * 2 + 1) * from.w / (2L * to.w));
     if (sx >= 0 && sx < source.width_) columns.push_back({col, sx});
   }
   for (int row = std::max(0, -to.y); row < to.h && to.y + row < height_; ++row) {
-    const int sy = from.y + static_cast<int>((static_cast<long>(row) * 2 + 1) * from.h / (2L * to.h));
+    const int sy =
+        from.y + static_cast<int>((static_cast<long>(row) * 2 + 1) * from.h / (2L * to.h));
     if (sy < 0 || sy >= source.height_) continue;
     const std::uint32_t* src = source.Row(sy);
     std::uint32_t* dst = Row(to.y + row) + to.x;

@@ -76,8 +76,8 @@ void Control::PaintTree(Bitmap& frame, Point origin) const {
   const Point offset = ClientOffset();
   for (const Control* child : children_) {
     if (!child->visible_) continue;
-    child->PaintTree(frame, {origin.x + offset.x + child->bounds_.x,
-                             origin.y + offset.y + child->bounds_.y});
+    child->PaintTree(
+        frame, {origin.x + offset.x + child->bounds_.x, origin.y + offset.y + child->bounds_.y});
   }
 }
 

@@ -48,7 +48,10 @@ class Control {
   virtual void MouseUp(MouseButton button, Point at, bool inside);
   virtual void MouseMove(Point at);
   virtual void MouseWheel(int steps) { (void)steps; }
-  virtual bool KeyDown(Key key) { (void)key; return false; }
+  virtual bool KeyDown(Key key) {
+    (void)key;
+    return false;
+  }
   virtual void TextInput(const std::string& text) { (void)text; }
   virtual bool CanFocus() const { return false; }
 
@@ -60,7 +63,10 @@ class Control {
  protected:
   // Changes visibility without the side effects that a subclass attaches to it.
   void SetVisibleFlag(bool visible) { visible_ = visible; }
-  virtual void Paint(Bitmap& frame, Point origin) const { (void)frame; (void)origin; }
+  virtual void Paint(Bitmap& frame, Point origin) const {
+    (void)frame;
+    (void)origin;
+  }
   // Where children are placed, relative to this control.
   virtual Point ClientOffset() const { return {0, 0}; }
 

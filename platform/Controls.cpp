@@ -10,7 +10,9 @@ Bitmap& PaintBox::Canvas() {
   return canvas_;
 }
 
-void PaintBox::Paint(Bitmap& frame, Point origin) const { frame.Draw(origin.x, origin.y, canvas_); }
+void PaintBox::Paint(Bitmap& frame, Point origin) const {
+  frame.Draw(origin.x, origin.y, canvas_);
+}
 
 Label::Label(Control* parent, Rect bounds, std::string caption)
     : Control(parent, bounds), caption_(std::move(caption)) {}
@@ -25,7 +27,8 @@ void Label::Paint(Bitmap& frame, Point origin) const {
   if (!Transparent) frame.Fill({origin.x, origin.y, Width(), Height()}, BackColor);
   const Rect area = TextArea();
   const Rect clip{origin.x + area.x, origin.y + area.y, area.w, area.h};
-  const auto lines = WordWrap ? WrapText(Font, caption_, area.w) : std::vector<std::string>{caption_};
+  const auto lines =
+      WordWrap ? WrapText(Font, caption_, area.w) : std::vector<std::string>{caption_};
   const int lineHeight = LineHeight(Font);
   int y = clip.y;
   for (const auto& line : lines) {
@@ -62,8 +65,10 @@ void Image::AutoSize() {
 }
 
 void Image::Paint(Bitmap& frame, Point origin) const {
-  if (Transparent) frame.DrawTransparent(origin.x, origin.y, Picture);
-  else frame.Draw(origin.x, origin.y, Picture);
+  if (Transparent)
+    frame.DrawTransparent(origin.x, origin.y, Picture);
+  else
+    frame.Draw(origin.x, origin.y, Picture);
 }
 
 }  // namespace platform

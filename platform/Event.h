@@ -7,8 +7,32 @@
 namespace platform {
 
 enum class Key {
-  None, F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
-  Escape, Enter, Backspace, Delete, Left, Right, Up, Down, Home, End, PageUp, PageDown, Tab,
+  None,
+  F1,
+  F2,
+  F3,
+  F4,
+  F5,
+  F6,
+  F7,
+  F8,
+  F9,
+  F10,
+  F11,
+  F12,
+  Escape,
+  Enter,
+  Backspace,
+  Delete,
+  Left,
+  Right,
+  Up,
+  Down,
+  Home,
+  End,
+  PageUp,
+  PageDown,
+  Tab,
 };
 
 enum class MouseButton { Left, Right, Middle };
@@ -19,11 +43,11 @@ enum class EventType {
   MouseMove,
   MouseWheel,  // wheel: steps, positive away from the user
   KeyDown,
-  TextInput,  // text: UTF-8 typed by the user
-  Quit,       // the window was closed
-  Deactivate, // focus went to another program
-  Restore,    // the minimised window came back
-  Expose,     // the window needs its last frame again
+  TextInput,   // text: UTF-8 typed by the user
+  Quit,        // the window was closed
+  Deactivate,  // focus went to another program
+  Restore,     // the minimised window came back
+  Expose,      // the window needs its last frame again
 };
 
 struct Event {

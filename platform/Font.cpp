@@ -20,6 +20,27 @@ std::string& pinnedFile() {
   return file;
 }
 
+// The file of the font that best matches the pattern (which this frees), when that font has
+// the character asked for, if any; empty otherwise.
+std::string bestMatch(FcPattern* pattern, char32_t mustHave = 0) {
+  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+  FcDefaultSubstitute(pattern);
+  FcResult result = FcResultNoMatch;
+  FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+  std::string path;
+  FcChar8* file = nullptr;
+  FcCharSet* has = nullptr;
+  const bool covers =
+      mustHave == 0 ||
+      (match != nullptr && FcPatternGetCharSet(match, FC_CHARSET, 0, &has) == FcResultMatch &&
+       FcCharSetHasChar(has, mustHave));
+  if (match != nullptr && covers && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch)
+    path = reinterpret_cast<const char*>(file);
+  if (match != nullptr) FcPatternDestroy(match);
+  FcPatternDestroy(pattern);
+  return path;
+}
+
 std::string findFontFile(const std::string& family, bool bold) {
   if (!pinnedFile().empty()) return pinnedFile();
   FcInit();
@@ -27,16 +48,7 @@ std::string findFontFile(const std::string& family, bool bold) {
   FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
   // Families that this machine lacks fall back to a sans-serif face.
   FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>("sans-serif"));
-  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-  FcDefaultSubstitute(pattern);
-  FcResult result = FcResultNoMatch;
-  FcPattern* match = FcFontMatch(nullptr, pattern, &result);
-  std::string path;
-  FcChar8* file = nullptr;
-  if (match != nullptr && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch)
-    path = reinterpret_cast<const char*>(file);
-  if (match != nullptr) FcPatternDestroy(match);
-  FcPatternDestroy(pattern);
+  std::string path = bestMatch(pattern);
   if (path.empty()) throw RuntimeError("No font found for " + family);
   return path;
 }
@@ -84,20 +96,8 @@ TTF_Font* fallbackFont(const FontSpec& spec, char32_t character) {
     FcCharSet* wanted = FcCharSetCreate();
     FcCharSetAddChar(wanted, character);
     FcPatternAddCharSet(pattern, FC_CHARSET, wanted);
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
-    FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
-    std::string path;
-    FcChar8* file = nullptr;
-    FcCharSet* has = nullptr;
-    if (match != nullptr && FcPatternGetCharSet(match, FC_CHARSET, 0, &has) == FcResultMatch &&
-        FcCharSetHasChar(has, character) && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch)
-      path = reinterpret_cast<const char*>(file);
-    if (match != nullptr) FcPatternDestroy(match);
     FcCharSetDestroy(wanted);
-    FcPatternDestroy(pattern);
-    found = files.emplace(character, path).first;
+    found = files.emplace(character, bestMatch(pattern, character)).first;
   }
   return found->second.empty() ? nullptr : openFile(found->second, spec, false);
 }
@@ -111,7 +111,8 @@ char32_t decode(std::string_view character) {
   const int length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
   if (lead > 0xF4 || static_cast<int>(character.size()) != length) return kMalformed;
   char32_t value = lead & (0x7F >> length);
-  for (int i = 1; i < length; ++i) value = (value << 6) | (static_cast<unsigned char>(character[i]) & 0x3F);
+  for (int i = 1; i < length; ++i)
+    value = (value << 6) | (static_cast<unsigned char>(character[i]) & 0x3F);
   return value;
 }
 
@@ -146,9 +147,13 @@ int runWidth(const Run& run) {
 
 }  // namespace
 
-void UseFontFileForAllFamilies(const std::string& path) { pinnedFile() = path; }
+void UseFontFileForAllFamilies(const std::string& path) {
+  pinnedFile() = path;
+}
 
-int LineHeight(const FontSpec& font) { return TTF_FontLineSkip(openFont(font)); }
+int LineHeight(const FontSpec& font) {
+  return TTF_FontLineSkip(openFont(font));
+}
 
 int TextWidth(const FontSpec& font, std::string_view text) {
   int width = 0;
@@ -166,8 +171,10 @@ TextImage RenderText(const FontSpec& font, std::string_view text) {
   image.coverage.assign(static_cast<std::size_t>(image.width) * image.height, 0);
   int left = 0;
   for (const Run& run : runs) {
-    SDL_Surface* surface = TTF_RenderUTF8_Blended(run.font, run.text.c_str(), SDL_Color{255, 255, 255, 255});
-    SDL_Surface* argb = surface ? SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+    SDL_Surface* surface =
+        TTF_RenderUTF8_Blended(run.font, run.text.c_str(), SDL_Color{255, 255, 255, 255});
+    SDL_Surface* argb =
+        surface ? SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
     if (surface != nullptr) SDL_FreeSurface(surface);
     if (argb == nullptr) continue;
     // Runs of other fonts sit on the family's baseline.
@@ -175,8 +182,8 @@ TextImage RenderText(const FontSpec& font, std::string_view text) {
     for (int y = 0; y < argb->h; ++y) {
       const int row = top + y;
       if (row < 0 || row >= image.height) continue;
-      const auto* pixels = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(argb->pixels) +
-                                                                  static_cast<long>(y) * argb->pitch);
+      const auto* pixels = reinterpret_cast<const std::uint32_t*>(
+          static_cast<const std::uint8_t*>(argb->pixels) + static_cast<long>(y) * argb->pitch);
       for (int x = 0; x < argb->w && left + x < image.width; ++x)
         image.coverage[static_cast<std::size_t>(row) * image.width + left + x] =
             std::max(image.coverage[static_cast<std::size_t>(row) * image.width + left + x],

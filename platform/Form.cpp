@@ -18,9 +18,13 @@ void Form::SetVisible(bool visible) {
   }
 }
 
-void Form::BringToFront() { app().bringToFront(*this); }
+void Form::BringToFront() {
+  app().bringToFront(*this);
+}
 
-bool Form::Active() const { return app().TopForm() == this; }
+bool Form::Active() const {
+  return app().TopForm() == this;
+}
 
 void Form::SetMenu(MenuBar* menu) {
   menu_ = menu;
@@ -36,9 +40,13 @@ void Form::MarkDirty() {
   if (Visible()) app().MarkDirty();
 }
 
-Point Form::ClientOffset() const { return {0, menu_ != nullptr ? MenuBar::kHeight : 0}; }
+Point Form::ClientOffset() const {
+  return {0, menu_ != nullptr ? MenuBar::kHeight : 0};
+}
 
-void Form::Paint(Bitmap& frame, Point) const { frame.Fill({0, 0, kWidth, kHeight}, BackColor); }
+void Form::Paint(Bitmap& frame, Point) const {
+  frame.Fill({0, 0, kWidth, kHeight}, BackColor);
+}
 
 void Form::Compose(Bitmap& frame) const {
   frame.SetSize(kWidth, kHeight, BackColor);

@@ -28,7 +28,8 @@ void HeadlessBackend::ShowMessage(const std::string& title, const std::string& t
 
 class HeadlessTrack : public MediaTrack {
  public:
-  HeadlessTrack(HeadlessMediaBackend& backend, std::string path) : backend_(backend), path_(std::move(path)) {}
+  HeadlessTrack(HeadlessMediaBackend& backend, std::string path)
+      : backend_(backend), path_(std::move(path)) {}
   ~HeadlessTrack() override { backend_.tracks_.erase(path_); }
 
   void Play(bool fromStart) override {
@@ -46,9 +47,11 @@ class HeadlessTrack : public MediaTrack {
   std::string path_;
 };
 
-std::unique_ptr<MediaTrack> HeadlessMediaBackend::Open(const std::string& path, std::function<void()> onEnd) {
+std::unique_ptr<MediaTrack> HeadlessMediaBackend::Open(const std::string& path,
+                                                       std::function<void()> onEnd) {
   if (!FileExists(path))
-    throw RuntimeError("Cannot find the specified file. Make sure the path and filename are correct");
+    throw RuntimeError(
+        "Cannot find the specified file. Make sure the path and filename are correct");
   log.push_back("open " + path);
   tracks_[path] = {false, std::move(onEnd)};
   return std::make_unique<HeadlessTrack>(*this, path);

@@ -42,9 +42,8 @@ bool decode(std::span<const std::byte> data, Bitmap& target, ErrorManager& error
   const int height = static_cast<int>(info.output_height);
   target.SetSize(width, height);
   // The decoder's own pool owns the row, so an error jump leaks nothing.
-  JSAMPARRAY rows =
-      (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE,
-                                info.output_width * 3, 1);
+  JSAMPARRAY rows = (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE,
+                                              info.output_width * 3, 1);
   while (info.output_scanline < info.output_height) {
     const int y = static_cast<int>(info.output_scanline);
     jpeg_read_scanlines(&info, rows, 1);
@@ -61,7 +60,8 @@ bool decode(std::span<const std::byte> data, Bitmap& target, ErrorManager& error
 
 void DecodeJpeg(std::span<const std::byte> data, Bitmap& target) {
   ErrorManager errors{};
-  if (!decode(data, target, errors)) throw RuntimeError(std::string("JPEG error: ") + errors.message);
+  if (!decode(data, target, errors))
+    throw RuntimeError(std::string("JPEG error: ") + errors.message);
 }
 
 }  // namespace platform

@@ -28,7 +28,8 @@ class MediaBackend {
   virtual ~MediaBackend() = default;
   // Raises a RuntimeError with the media system's message when the file cannot be played.
   // onEnd may be called from another thread when the track plays to its end.
-  virtual std::unique_ptr<MediaTrack> Open(const std::string& path, std::function<void()> onEnd) = 0;
+  virtual std::unique_ptr<MediaTrack> Open(const std::string& path,
+                                           std::function<void()> onEnd) = 0;
 };
 
 // The back end of the player: SDL2_mixer, MIDI through FluidSynth. Without an audio device

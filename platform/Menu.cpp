@@ -16,14 +16,18 @@ constexpr int kRowHeight = 20;
 constexpr int kSeparatorHeight = 8;
 constexpr int kBarPadding = 8;
 
-FontSpec menuFont() { return FontSpec{.color = colors::Black}; }
+FontSpec menuFont() {
+  return FontSpec{.color = colors::Black};
+}
 
 void drawText(Bitmap& frame, const std::string& text, Point at, Color color) {
   const FontSpec font = menuFont();
   DrawTextImage(frame, at, RenderText(font, text), color, {0, 0, frame.width(), frame.height()});
 }
 
-int textTop(const Rect& box) { return box.y + (box.h - LineHeight(menuFont())) / 2; }
+int textTop(const Rect& box) {
+  return box.y + (box.h - LineHeight(menuFont())) / 2;
+}
 
 std::string keyName(Key key) {
   if (key >= Key::F1 && key <= Key::F12)
@@ -49,9 +53,13 @@ std::string MenuItem::Text() const {
   return text;
 }
 
-MenuBar::MenuBar(Form& form) : form_(form), root_(nullptr, "", Key::None) { form_.SetMenu(this); }
+MenuBar::MenuBar(Form& form) : form_(form), root_(nullptr, "", Key::None) {
+  form_.SetMenu(this);
+}
 
-MenuItem& MenuBar::Add(std::string caption, Key shortcut) { return root_.Add(std::move(caption), shortcut); }
+MenuItem& MenuBar::Add(std::string caption, Key shortcut) {
+  return root_.Add(std::move(caption), shortcut);
+}
 
 Rect MenuBar::barBox(const MenuItem& item) const {
   int x = 0;
@@ -66,7 +74,8 @@ Rect MenuBar::barBox(const MenuItem& item) const {
 std::vector<MenuBar::Row> MenuBar::dropRows(const MenuItem& menu, Point at) const {
   int width = 120;
   for (const auto& item : menu.Items()) {
-    const int shortcut = item->ShortCut != Key::None ? TextWidth(menuFont(), keyName(item->ShortCut)) + 24 : 0;
+    const int shortcut =
+        item->ShortCut != Key::None ? TextWidth(menuFont(), keyName(item->ShortCut)) + 24 : 0;
     width = std::max(width, TextWidth(menuFont(), item->Text()) + shortcut + 48);
   }
   std::vector<Row> rows;
@@ -148,7 +157,8 @@ bool MenuBar::HandleMouse(const Event& event) {
         if (topLevel && item != open_ && !item->Items().empty() && item->Enabled)
           Open(*const_cast<MenuItem*>(item));
         else if (item != nullptr && !topLevel && item->Parent() == open_)
-          openSub_ = item->Items().empty() || !item->Enabled ? nullptr : const_cast<MenuItem*>(item);
+          openSub_ =
+              item->Items().empty() || !item->Enabled ? nullptr : const_cast<MenuItem*>(item);
         form_.MarkDirty();
       }
       return true;
@@ -157,21 +167,28 @@ bool MenuBar::HandleMouse(const Event& event) {
         if (!onMenu || item == open_) {
           Close();
         } else if (topLevel && item->Enabled) {
-          if (item->Items().empty()) choose(*item);
-          else Open(*const_cast<MenuItem*>(item));
+          if (item->Items().empty())
+            choose(*item);
+          else
+            Open(*const_cast<MenuItem*>(item));
         }
         return true;
       }
       if (!onMenu) return false;
       if (item != nullptr && item->Enabled) {
-        if (item->Items().empty()) item->Click();
-        else Open(*const_cast<MenuItem*>(item));
+        if (item->Items().empty())
+          item->Click();
+        else
+          Open(*const_cast<MenuItem*>(item));
       }
       return true;
     case EventType::MouseUp:
-      if (open_ != nullptr && item != nullptr && !topLevel && item->Enabled && !item->IsSeparator()) {
-        if (item->Items().empty()) choose(*item);
-        else openSub_ = const_cast<MenuItem*>(item);
+      if (open_ != nullptr && item != nullptr && !topLevel && item->Enabled &&
+          !item->IsSeparator()) {
+        if (item->Items().empty())
+          choose(*item);
+        else
+          openSub_ = const_cast<MenuItem*>(item);
         form_.MarkDirty();
       }
       return open_ != nullptr || onMenu;
@@ -197,16 +214,21 @@ bool MenuBar::KeyDown(Key key) {
     auto hot = std::ranges::find(choices, hot_);
     switch (key) {
       case Key::Escape:
-        if (openSub_ != nullptr) openSub_ = nullptr;
-        else Close();
+        if (openSub_ != nullptr)
+          openSub_ = nullptr;
+        else
+          Close();
         form_.MarkDirty();
         return true;
       case Key::Down:
       case Key::Up:
         if (choices.empty()) return true;
-        if (hot == choices.end()) hot_ = key == Key::Down ? choices.front() : choices.back();
-        else if (key == Key::Down) hot_ = std::next(hot) == choices.end() ? choices.front() : *std::next(hot);
-        else hot_ = hot == choices.begin() ? choices.back() : *std::prev(hot);
+        if (hot == choices.end())
+          hot_ = key == Key::Down ? choices.front() : choices.back();
+        else if (key == Key::Down)
+          hot_ = std::next(hot) == choices.end() ? choices.front() : *std::next(hot);
+        else
+          hot_ = hot == choices.begin() ? choices.back() : *std::prev(hot);
         form_.MarkDirty();
         return true;
       case Key::Right:
@@ -214,8 +236,10 @@ bool MenuBar::KeyDown(Key key) {
         form_.MarkDirty();
         return true;
       case Key::Enter:
-        if (hot_ != nullptr && hot_->Items().empty()) choose(*hot_);
-        else if (hot_ != nullptr) openSub_ = const_cast<MenuItem*>(hot_);
+        if (hot_ != nullptr && hot_->Items().empty())
+          choose(*hot_);
+        else if (hot_ != nullptr)
+          openSub_ = const_cast<MenuItem*>(hot_);
         return true;
       default:
         Close();
@@ -248,7 +272,8 @@ void MenuBar::Paint(Bitmap& frame) const {
 void MenuBar::paintDrop(Bitmap& frame, const MenuItem& menu, Point at) const {
   const auto rows = dropRows(menu, at);
   if (rows.empty()) return;
-  const Rect outer = Rect::FromCorners(at.x, at.y, rows.back().box.right() + 3, rows.back().box.bottom() + 3);
+  const Rect outer =
+      Rect::FromCorners(at.x, at.y, rows.back().box.right() + 3, rows.back().box.bottom() + 3);
   frame.Fill(outer, kShadow);
   frame.Fill({outer.x, outer.y, outer.w - 1, outer.h - 1}, colors::White);
   frame.Fill({outer.x + 1, outer.y + 1, outer.w - 2, outer.h - 2}, kMenuFace);
@@ -266,7 +291,8 @@ void MenuBar::paintDrop(Bitmap& frame, const MenuItem& menu, Point at) const {
     drawText(frame, item.Text(), {row.box.x + 20, textTop(row.box)}, text);
     if (item.ShortCut != Key::None) {
       const std::string name = keyName(item.ShortCut);
-      drawText(frame, name, {row.box.right() - 16 - TextWidth(menuFont(), name), textTop(row.box)}, text);
+      drawText(frame, name, {row.box.right() - 16 - TextWidth(menuFont(), name), textTop(row.box)},
+               text);
     }
     if (!item.Items().empty()) {
       // A small arrow pointing at the submenu.

@@ -21,7 +21,7 @@ constexpr const char* kSoundFont = "/usr/share/sounds/sf2/default-GM.sf2";
 
 // Callbacks of SDL_mixer come without context: these find the track they concern.
 std::mutex hookMutex;
-std::function<void()> musicEnded;      // of the music now loaded
+std::function<void()> musicEnded;        // of the music now loaded
 std::atomic<bool> stoppingMusic{false};  // a halt of ours, not the end of the piece
 std::map<int, std::function<void()>> channelEnded;
 
@@ -38,7 +38,8 @@ void onChannelFinished(int channel) {
 }
 
 std::string mediaError(const std::string& path) {
-  if (!FileExists(path)) return "Cannot find the specified file. Make sure the path and filename are correct";
+  if (!FileExists(path))
+    return "Cannot find the specified file. Make sure the path and filename are correct";
   return std::string("The file cannot be played: ") + Mix_GetError();
 }
 
@@ -90,7 +91,8 @@ class MusicTrack : public MediaTrack {
   void Pause() override {
     std::lock_guard lock(controlMutex);
     wanted_ = false;
-    if (music_ == nullptr || currentMusic != music_ || !Mix_PlayingMusic() || Mix_PausedMusic()) return;
+    if (music_ == nullptr || currentMusic != music_ || !Mix_PlayingMusic() || Mix_PausedMusic())
+      return;
     Mix_PauseMusic();
     position_ = SDL_GetTicks64() - startedAt_;
   }
@@ -150,7 +152,8 @@ bool looksLikeMidi(const std::string& path) {
 
 class ChunkTrack : public MediaTrack {
  public:
-  ChunkTrack(Mix_Chunk* chunk, std::function<void()> onEnd) : chunk_(chunk), onEnd_(std::move(onEnd)) {}
+  ChunkTrack(Mix_Chunk* chunk, std::function<void()> onEnd)
+      : chunk_(chunk), onEnd_(std::move(onEnd)) {}
   ~ChunkTrack() override {
     if (ours()) Mix_HaltChannel(channel_);
     forgetChannel();
@@ -212,7 +215,8 @@ class MixerBackend : public MediaBackend {
   std::unique_ptr<MediaTrack> Open(const std::string& path, std::function<void()> onEnd) override {
     if (isMidi(path)) {
       if (!FileExists(path)) throw RuntimeError(mediaError(path));
-      if (!looksLikeMidi(path)) throw RuntimeError("The file cannot be played: it is not a MIDI file");
+      if (!looksLikeMidi(path))
+        throw RuntimeError("The file cannot be played: it is not a MIDI file");
       return std::make_unique<MusicTrack>(path, std::move(onEnd));
     }
     Mix_Chunk* chunk = FileExists(path) ? Mix_LoadWAV(path.c_str()) : nullptr;

@@ -18,7 +18,9 @@ void Randomize() {
   engine().seed(static_cast<std::uint32_t>(ticks));
 }
 
-void SetRandSeed(std::uint32_t seed) { engine().seed(seed); }
+void SetRandSeed(std::uint32_t seed) {
+  engine().seed(seed);
+}
 
 int Random(int n) {
   if (n <= 0) return 0;

@@ -14,7 +14,8 @@ namespace platform {
 namespace {
 bool sameText(std::string_view a, std::string_view b) {
   return std::ranges::equal(a, b, [](char x, char y) {
-    return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+    return std::tolower(static_cast<unsigned char>(x)) ==
+           std::tolower(static_cast<unsigned char>(y));
   });
 }
 }  // namespace
@@ -38,14 +39,16 @@ void LoadBitmapResource(std::string_view name, Bitmap& target) {
 void DecodeBmp(std::span<const std::byte> data, Bitmap& target) {
   SDL_RWops* stream = SDL_RWFromConstMem(data.data(), static_cast<int>(data.size()));
   SDL_Surface* loaded = stream ? SDL_LoadBMP_RW(stream, 1) : nullptr;
-  if (loaded == nullptr) throw RuntimeError(std::string("Bitmap image is not valid: ") + SDL_GetError());
+  if (loaded == nullptr)
+    throw RuntimeError(std::string("Bitmap image is not valid: ") + SDL_GetError());
   SDL_Surface* rgb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_XRGB8888, 0);
   SDL_FreeSurface(loaded);
-  if (rgb == nullptr) throw RuntimeError(std::string("Bitmap image is not valid: ") + SDL_GetError());
+  if (rgb == nullptr)
+    throw RuntimeError(std::string("Bitmap image is not valid: ") + SDL_GetError());
   target.SetSize(rgb->w, rgb->h);
   for (int y = 0; y < rgb->h; ++y) {
-    const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::byte*>(rgb->pixels) +
-                                                             static_cast<long>(y) * rgb->pitch);
+    const auto* row = reinterpret_cast<const std::uint32_t*>(
+        static_cast<const std::byte*>(rgb->pixels) + static_cast<long>(y) * rgb->pitch);
     std::transform(row, row + rgb->w, target.Row(y), [](std::uint32_t p) { return p & 0xFFFFFFu; });
   }
   SDL_FreeSurface(rgb);

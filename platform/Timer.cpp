@@ -9,7 +9,9 @@ Timer::Timer(Application& app, int interval, bool enabled) : app_(app), interval
   SetEnabled(enabled);
 }
 
-Timer::~Timer() { app_.unregisterTimer(this); }
+Timer::~Timer() {
+  app_.unregisterTimer(this);
+}
 
 void Timer::SetInterval(int ms) {
   interval_ = ms;

@@ -40,13 +40,16 @@ int readScores(const std::string& path) {
 
 int main(int argc, char** argv) {
   try {
-    if (argc == 5 && std::strcmp(argv[1], "write-layout") == 0) return writeLayout(argv[2], argv[3], argv[4]);
+    if (argc == 5 && std::strcmp(argv[1], "write-layout") == 0)
+      return writeLayout(argv[2], argv[3], argv[4]);
     if (argc == 3 && std::strcmp(argv[1], "read-scores") == 0) return readScores(argv[2]);
     if (argc == 3 && std::strcmp(argv[1], "write-low-scores") == 0) return writeLowScores(argv[2]);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "%s\n", error.what());
     return 1;
   }
-  std::fprintf(stderr, "usage: e2e_helper write-layout FILE COUNT FIRST-ROW | read-scores FILE | write-low-scores FILE\n");
+  std::fprintf(stderr,
+               "usage: e2e_helper write-layout FILE COUNT FIRST-ROW | read-scores FILE | "
+               "write-low-scores FILE\n");
   return 2;
 }

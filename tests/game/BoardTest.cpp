@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <algorithm>
+#include <filesystem>
 #include <map>
 
 #include "game/Board.h"
@@ -57,7 +57,8 @@ TEST(Deal, FillsEveryStackSolidlyWithPairsFromTheQueue) {
         const int h = layout.Height(col, r);
         for (int l = 1; l <= kLayers; ++l) {
           const int kind = board(col, r, l);
-          EXPECT_EQ(kind != 0, l <= h) << c.tiles << " tiles, cell " << col << "," << r << " layer " << l;
+          EXPECT_EQ(kind != 0, l <= h)
+              << c.tiles << " tiles, cell " << col << "," << r << " layer " << l;
           if (kind != 0) {
             EXPECT_GE(kind, 1);
             EXPECT_LE(kind, std::max(kinds, 1));
@@ -107,9 +108,9 @@ TEST(FixQueue, KeepsIdenticalPairsAndTwentyNineOrThirtyTiles) {
 
 TEST(FindDropSpot, NeverPicksARejectedStack) {
   BoardGrid board;
-  board(1, 1, 1) = 3;  // the last selection's cell
+  board(1, 1, 1) = 3;                               // the last selection's cell
   for (int l = 1; l <= 5; ++l) board(2, 1, l) = 4;  // full
-  board(3, 1, 1) = 7;  // same kind as the head
+  board(3, 1, 1) = 7;                               // same kind as the head
   // Eligible stacks of two everywhere in rows 3 to 12; row 2 stays empty.
   for (int c = 1; c <= kColumns; ++c)
     for (int r = 3; r <= kRows; ++r) {
@@ -165,7 +166,8 @@ TEST(Geometry, CornersCellsAndHits) {
   EXPECT_EQ(SheetCell(35), (platform::Point{160, 200}));
   const struct {
     int x, y, c, r;
-  } hits[] = {{80, 40, 1, 1}, {119, 79, 1, 1}, {79, 40, 0, 1}, {719, 519, 16, 12}, {720, 520, 17, 13}, {-1, -1, -2, -1}};
+  } hits[] = {{80, 40, 1, 1},     {119, 79, 1, 1},    {79, 40, 0, 1},
+              {719, 519, 16, 12}, {720, 520, 17, 13}, {-1, -1, -2, -1}};
   for (const auto& h : hits) {
     const Cell cell = HitCell(h.x, h.y);
     EXPECT_EQ(cell.c, h.c) << h.x;
@@ -201,7 +203,8 @@ TEST(ReadLayout, RefusesFilesItCannotDeal) {
   } cases[] = {
       {"height 6", "6", grid("6000000000000000"), "the stack at column 1, row 1 is 6 high"},
       {"count too big", "5", grid("4000000000000000"), "its tile count 5 differs from the 4 tiles"},
-      {"count too small", "3", grid("4000000000000000"), "its tile count 3 differs from the 4 tiles"},
+      {"count too small", "3", grid("4000000000000000"),
+       "its tile count 3 differs from the 4 tiles"},
       {"count zero", "0", grid(zeros), "its tile count is 0"},
       {"count not a number", "x", grid(zeros), "'x' is not a valid integer value"},
       {"short grid line", "1", grid("1"), "'' is not a valid integer value"},
@@ -217,7 +220,8 @@ TEST(ReadLayout, RefusesFilesItCannotDeal) {
       ReadLayout(path);
       ADD_FAILURE() << c.name;
     } catch (const platform::RuntimeError& error) {
-      EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << c.name << ": " << error.what();
+      EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos)
+          << c.name << ": " << error.what();
     }
   }
   EXPECT_THROW(ReadLayout(dir.path() + "missing.slo"), platform::InOutError);

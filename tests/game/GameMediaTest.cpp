@@ -11,7 +11,8 @@ namespace {
 
 TEST(GameWindowMedia, MissingMusicIsReportedOnceAndTheGamePlays) {
   TempDir dir;
-  std::filesystem::copy(QUORVEL_SOURCE_DIR "/data", dir.path(), std::filesystem::copy_options::recursive);
+  std::filesystem::copy(QUORVEL_SOURCE_DIR "/data", dir.path(),
+                        std::filesystem::copy_options::recursive);
   std::filesystem::remove(dir.path() + "Musics/Sonata.mid");
   TestApp t;
   Program program;

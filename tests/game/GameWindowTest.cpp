@@ -39,7 +39,8 @@ TEST_F(GameWindow, NewLayoutStartsARunningGameAtThePaceOfItsDifficulty) {
     EXPECT_TRUE(game().PieceTimer.Enabled());
     EXPECT_FALSE(game().Unit.Paused);
     EXPECT_EQ(game().Pause1.Caption, "&Pause");
-    EXPECT_EQ(Comment(), "New game starts(Small.slo. Difficulty " + std::to_string(difficulty) + "/3.)");
+    EXPECT_EQ(Comment(),
+              "New game starts(Small.slo. Difficulty " + std::to_string(difficulty) + "/3.)");
     EXPECT_EQ(game().Lscores.Caption(), "Scores: 0");
   }
 }
@@ -69,7 +70,11 @@ TEST_F(GameWindow, TicksDropTilesOnlyWhereTheRulesAllow) {
   };
   std::vector<Case> cases = {
       {"empty board", {}, 0, 0, false},
-      {"full stack", {{2, 2, 1, 5}, {2, 2, 2, 6}, {2, 2, 3, 5}, {2, 2, 4, 6}, {2, 2, 5, 5}}, 0, 0, false},
+      {"full stack",
+       {{2, 2, 1, 5}, {2, 2, 2, 6}, {2, 2, 3, 5}, {2, 2, 4, 6}, {2, 2, 5, 5}},
+       0,
+       0,
+       false},
       {"last selection's cell", {{3, 3, 1, 9}}, 3, 3, false},
       {"eligible stacks", {}, 0, 0, true},
   };
@@ -93,8 +98,8 @@ TEST_F(GameWindow, TicksDropTilesOnlyWhereTheRulesAllow) {
       int landed = 0;
       for (int col = 1; col <= kColumns; ++col) landed += game().Board(col, 4, 2) == 3 ? 1 : 0;
       EXPECT_EQ(landed, 1) << "lands on top of one stack";
-      EXPECT_EQ(Comment(), "There is now 17 Pieces on the board. " + std::to_string(game().Seconds) +
-                               " Seconds elapsed.");
+      EXPECT_EQ(Comment(), "There is now 17 Pieces on the board. " +
+                               std::to_string(game().Seconds) + " Seconds elapsed.");
     } else {
       EXPECT_EQ(Comment(), comment) << c.name;
     }
@@ -200,20 +205,30 @@ TEST_F(GameWindow, DrawsTilesAtTheirPlacesInDrawingOrder) {
   platform::Bitmap sheet(241, 241, platform::colors::Lime);
   for (int k = 1; k <= 36; ++k) {
     const platform::Point cell = SheetCell(k);
-    sheet.Fill({cell.x + 2, cell.y + 2, 37, 37}, {static_cast<std::uint8_t>(k), static_cast<std::uint8_t>(10 * k), 100});
+    sheet.Fill({cell.x + 2, cell.y + 2, 37, 37},
+               {static_cast<std::uint8_t>(k), static_cast<std::uint8_t>(10 * k), 100});
   }
   StartGame(SmallLayout(), 1);
   game().Unit.TileSheet = sheet;
-  SetBoard({{1, 1, 1, 1}, {1, 1, 2, 7}, {5, 5, 1, 35}, {5, 5, 2, 34}, {5, 5, 3, 33}, {6, 5, 1, 2}, {16, 12, 1, 4}});
+  SetBoard({{1, 1, 1, 1},
+            {1, 1, 2, 7},
+            {5, 5, 1, 35},
+            {5, 5, 2, 34},
+            {5, 5, 3, 33},
+            {6, 5, 1, 2},
+            {16, 12, 1, 4}});
   const auto& s = SurfacePixels();
-  auto colour = [](int k) { return platform::Color{static_cast<std::uint8_t>(k), static_cast<std::uint8_t>(10 * k), 100}; };
+  auto colour = [](int k) {
+    return platform::Color{static_cast<std::uint8_t>(k), static_cast<std::uint8_t>(10 * k), 100};
+  };
   EXPECT_EQ(s.Pixel(80 + 2, 50 + 38), colour(1)) << "the lower tile's bottom edge shows";
   EXPECT_EQ(s.Pixel(83 + 20, 45 + 20), colour(7)) << "the higher tile covers the lower";
   EXPECT_EQ(s.Pixel(680 + 20, 490 + 20), colour(4)) << "column 16, row 12";
   // Column 5 is drawn after column 6: its third layer covers the left edge of column 6's tile.
   EXPECT_EQ(s.Pixel(283, 220), colour(33));
   EXPECT_EQ(s.Pixel(290, 220), colour(2));
-  EXPECT_EQ(s.Pixel(80 - 1, 50 + 20), game().Unit.StretchedBack.Pixel(79, 70)) << "green is transparent";
+  EXPECT_EQ(s.Pixel(80 - 1, 50 + 20), game().Unit.StretchedBack.Pixel(79, 70))
+      << "green is transparent";
 }
 
 }  // namespace

@@ -16,12 +16,20 @@ class Play : public GameFixture {
     StartGame(WriteLayout("Two.slo", 2, rows), 2);
     // A fixed board: row 2 holds stacks of heights 1, 2, 1 in columns 1..3 (the middle one's top
     // layer 2 is free, layer 1 would be blocked); column 16 and a lone tile in column 8.
-    SetBoard({{1, 2, 1, 5}, {2, 2, 1, 6}, {2, 2, 2, 5}, {3, 2, 1, 7},  //
-              {7, 4, 1, 9}, {8, 4, 1, 5}, {9, 4, 1, 9},                   // 8,4 blocked
-              {16, 6, 1, 6}, {8, 8, 1, 7}, {12, 8, 1, 7}});
+    SetBoard({{1, 2, 1, 5},
+              {2, 2, 1, 6},
+              {2, 2, 2, 5},
+              {3, 2, 1, 7},  //
+              {7, 4, 1, 9},
+              {8, 4, 1, 5},
+              {9, 4, 1, 9},  // 8,4 blocked
+              {16, 6, 1, 6},
+              {8, 8, 1, 7},
+              {12, 8, 1, 7}});
   }
   int clicksHeard() {
-    return static_cast<int>(std::ranges::count(media->log, "play " + dir.path() + "Musics/Click.wav"));
+    return static_cast<int>(
+        std::ranges::count(media->log, "play " + dir.path() + "Musics/Click.wav"));
   }
 };
 
@@ -75,7 +83,8 @@ TEST_F(Play, EndingASelectionPutsBackTheExactPixels) {
   ClickCell(1, 2);
   const auto& after = game().Surface.Pixels();
   for (int y = 0; y < after.height(); ++y)
-    for (int x = 0; x < after.width(); ++x) ASSERT_EQ(after.Pixel(x, y), before.Pixel(x, y)) << x << "," << y;
+    for (int x = 0; x < after.width(); ++x)
+      ASSERT_EQ(after.Pixel(x, y), before.Pixel(x, y)) << x << "," << y;
 }
 
 TEST_F(Play, TheLastPairWinsTheGame) {

@@ -15,7 +15,7 @@ class WholeGame : public GameFixture {};
 TEST_F(WholeGame, WonByClickingNamedAndKept) {
   platform::SetRandSeed(1);
   StartGame(dir.path() + "Layout/Garden.slo", 1);
-  PlayerBot bot(t, game());
+  PlayerBot bot{t, game()};
   ASSERT_TRUE(bot.PlayGame(1500)) << game().CommentLine.Caption();
   const std::string score = std::to_string(game().Score);
   t.Click(396, 343);  // Ok on the message panel

@@ -49,8 +49,8 @@ TEST(Application, CreatesInOrderAndDestroysInReverseOnHalt) {
   main.button.OnClick = [&] { t.app().Halt(); };
   t.Click(20, 20);
   EXPECT_TRUE(t.app().Destroyed());
-  EXPECT_EQ(log, (std::vector<std::string>{"main.create", "second.create", "main.show", "main.activate",
-                                           "second.destroy", "main.destroy"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"main.create", "second.create", "main.show",
+                                           "main.activate", "second.destroy", "main.destroy"}));
 }
 
 TEST(Application, ShowingAndHidingStacksTheForms) {
@@ -67,8 +67,8 @@ TEST(Application, ShowingAndHidingStacksTheForms) {
   EXPECT_EQ(t.app().TopForm(), &main);
   main.Hide();
   EXPECT_EQ(t.app().TopForm(), nullptr);
-  EXPECT_EQ(log, (std::vector<std::string>{"dialog.show", "dialog.activate", "dialog.hide", "main.activate",
-                                           "main.hide"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"dialog.show", "dialog.activate", "dialog.hide",
+                                           "main.activate", "main.hide"}));
 }
 
 TEST(Application, ReportsAnErrorThatLeavesAHandlerAndGoesOn) {

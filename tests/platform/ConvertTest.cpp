@@ -9,13 +9,20 @@ TEST(StrToInt, AcceptsDecimalIntegers) {
   const struct {
     const char* text;
     int value;
-  } cases[] = {{"0", 0}, {"42", 42}, {"-17", -17}, {"+5", 5}, {"  12", 12},
-               {"2147483647", 2147483647}, {"-2147483648", -2147483647 - 1}, {"007", 7}};
+  } cases[] = {{"0", 0},
+               {"42", 42},
+               {"-17", -17},
+               {"+5", 5},
+               {"  12", 12},
+               {"2147483647", 2147483647},
+               {"-2147483648", -2147483647 - 1},
+               {"007", 7}};
   for (const auto& c : cases) EXPECT_EQ(platform::StrToInt(c.text), c.value) << c.text;
 }
 
 TEST(StrToInt, RefusesOtherTextWithTheRunTimesMessage) {
-  for (const char* text : {"", "abc", "12a", "1 ", "--1", "-", "2147483648", "1.5", "\xe6\x97\xa5"}) {
+  for (const char* text :
+       {"", "abc", "12a", "1 ", "--1", "-", "2147483648", "1.5", "\xe6\x97\xa5"}) {
     try {
       platform::StrToInt(text);
       ADD_FAILURE() << "accepted '" << text << "'";

@@ -35,10 +35,20 @@ TEST(TextFileReader, FollowsTheLineRules) {
       {"LF", "a\nb\n", TextKind::Plain, {"a", "b", ""}},
       {"no final end", "a\nb", TextKind::Plain, {"a", "b", ""}},
       {"lone CR dropped", "a\rb\r\nc", TextKind::Plain, {"ab", "c", ""}},
-      {"byte 26 ends the file", "a\r\nb\x1a" "c\r\nd\r\n", TextKind::Plain, {"a", "b", ""}},
+      {"byte 26 ends the file",
+       "a\r\nb\x1a"
+       "c\r\nd\r\n",
+       TextKind::Plain,
+       {"a", "b", ""}},
       {"past the end", "", TextKind::Plain, {"", "", ""}},
       {"empty lines", "\r\n\r\nx", TextKind::Plain, {"", "", "x"}},
-      {"scrambled keeps 26", "a\x1a" "b\r\nc", TextKind::Scrambled, {"a\x1a" "b", "c", ""}},
+      {"scrambled keeps 26",
+       "a\x1a"
+       "b\r\nc",
+       TextKind::Scrambled,
+       {"a\x1a"
+        "b",
+        "c", ""}},
       {"scrambled keeps lone CR", "a\rb\r\n", TextKind::Scrambled, {"a\rb", "", ""}},
   };
   for (const auto& c : cases) {

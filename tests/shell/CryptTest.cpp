@@ -16,7 +16,10 @@ TEST(Crypt, ComplementsEachByteUpToTheEnds) {
       {"abc", "abc", "\x9e\x9d\x9c"},
       {"back again", "\x9e\x9d\x9c", "abc"},
       {"byte 0 ends the input", "ab\0cd"s, "\x9e\x9d"},
-      {"byte 255 ends the output", "ab\xff" "cd", "\x9e\x9d"},
+      {"byte 255 ends the output",
+       "ab\xff"
+       "cd",
+       "\x9e\x9d"},
   };
   for (const auto& c : cases) EXPECT_EQ(Crypt(c.line), c.expected) << c.name;
 }
@@ -31,8 +34,12 @@ TEST(ScrambledFile, BringsBackEveryUtf8Line) {
   TempDir dir;
   const std::string path = dir.path() + "lines.dat";
   // 0xE5 scrambles to byte 26 and 0xF2 to CR: neither may end a line or the file.
-  const std::vector<std::string> lines = {"Spieler", "\xe5\xb1\xb1\xe7\x94\xb0 \xe5\xa4\xaa\xe9\x83\x8e",
-                                          "\xf2\x80\x80\x80", "", "C:/Saves/\xe6\xa1\x9c.sav", "-12"};
+  const std::vector<std::string> lines = {"Spieler",
+                                          "\xe5\xb1\xb1\xe7\x94\xb0 \xe5\xa4\xaa\xe9\x83\x8e",
+                                          "\xf2\x80\x80\x80",
+                                          "",
+                                          "C:/Saves/\xe6\xa1\x9c.sav",
+                                          "-12"};
   WriteScrambledLines(path, lines);
   const std::string bytes = ReadFileBytes(path);
   EXPECT_EQ(bytes.substr(0, 9), "\xac\x8f\x96\x9a\x93\x9a\x8d\r\n");

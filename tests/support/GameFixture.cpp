@@ -1,9 +1,9 @@
 #include "support/GameFixture.h"
 
 #include "shell/Crypt.h"
-#include "support/PlayerBot.h"
 
-std::string GameFixture::WriteLayout(const std::string& name, int tileCount, const std::vector<std::string>& rows) {
+std::string GameFixture::WriteLayout(const std::string& name, int tileCount,
+                                     const std::vector<std::string>& rows) {
   std::vector<std::string> lines{std::to_string(tileCount)};
   lines.insert(lines.end(), rows.begin(), rows.end());
   const std::string path = dir.path() + "Layout/" + name;
@@ -26,4 +26,7 @@ void GameFixture::SetBoard(const std::vector<std::tuple<int, int, int, int>>& ti
   game().BuildPiecesToSurface();
 }
 
-void GameFixture::ClickCell(int c, int r) { PlayerBot(t, game()).ClickCell(c, r); }
+void GameFixture::ClickCell(int c, int r) {
+  // The middle of the cell's fixed grid square, in window pixels below the menu bar.
+  t.Click(40 * c + 60, 40 * r + 20 + platform::MenuBar::kHeight);
+}

@@ -11,7 +11,8 @@ class GameFixture : public ScreensFixture {
   GameFixture() { StartProgram(); }
 
   // Writes a layout file into the data folder's Layout folder and returns its path.
-  std::string WriteLayout(const std::string& name, int tileCount, const std::vector<std::string>& rows);
+  std::string WriteLayout(const std::string& name, int tileCount,
+                          const std::vector<std::string>& rows);
   // Deals a layout at a difficulty and shows the game window, as the new-game dialog does.
   void StartGame(const std::string& layoutPath, int difficulty);
   // Puts the board in a known state: every tile listed, nothing else.

@@ -7,7 +7,9 @@
 #include "support/TestApp.h"
 
 namespace {
-int run(const std::string& command) { return std::system(command.c_str()); }
+int run(const std::string& command) {
+  return std::system(command.c_str());
+}
 }  // namespace
 
 std::string CompareWithGolden(const platform::Bitmap& frame, const std::string& name) {
@@ -21,11 +23,13 @@ std::string CompareWithGolden(const platform::Bitmap& frame, const std::string& 
     if (run("convert '" + actual + "' '" + golden + "'") != 0) return "could not write " + golden;
     return {};
   }
-  if (!std::filesystem::exists(golden)) return "no golden frame " + golden + " (make it with QUORVEL_UPDATE_GOLDEN=1)";
+  if (!std::filesystem::exists(golden))
+    return "no golden frame " + golden + " (make it with QUORVEL_UPDATE_GOLDEN=1)";
   const std::string expected = dir.path() + "expected.ppm";
   if (run("convert '" + golden + "' '" + expected + "'") != 0) return "could not read " + golden;
   const platform::Bitmap wanted = ReadPpm(expected);
-  if (wanted.width() != frame.width() || wanted.height() != frame.height()) return "the sizes differ";
+  if (wanted.width() != frame.width() || wanted.height() != frame.height())
+    return "the sizes differ";
   int differing = 0;
   platform::Point first{-1, -1};
   for (int y = 0; y < frame.height(); ++y)
@@ -34,8 +38,9 @@ std::string CompareWithGolden(const platform::Bitmap& frame, const std::string& 
         if (differing++ == 0) first = {x, y};
       }
   if (differing == 0) return {};
-  const std::string kept = std::filesystem::temp_directory_path().string() + "/" + name + "-actual.png";
+  const std::string kept =
+      std::filesystem::temp_directory_path().string() + "/" + name + "-actual.png";
   run("convert '" + actual + "' '" + kept + "'");
-  return std::to_string(differing) + " pixels differ from " + golden + ", the first at " + std::to_string(first.x) +
-         "," + std::to_string(first.y) + "; this run's frame is " + kept;
+  return std::to_string(differing) + " pixels differ from " + golden + ", the first at " +
+         std::to_string(first.x) + "," + std::to_string(first.y) + "; this run's frame is " + kept;
 }
