@@ -1,6 +1,8 @@
 // The back end of the player's screen: one borderless SDL window that shows the frames.
 #include <SDL.h>
 
+#include <string>
+
 #include "platform/Backend.h"
 #include "platform/Errors.h"
 
@@ -99,8 +101,10 @@ class SdlDisplay : public DisplayBackend {
 class SdlBackend : public Backend {
  public:
   SdlBackend(int width, int height) {
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0)
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0 || !onAScreen()) {
+      SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_TIMER);
       throw RuntimeError("Quorvel cannot open its window: no graphical display is available");
+    }
     wakeEvent_ = SDL_RegisterEvents(1);
     window_ = SDL_CreateWindow("Quorvel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                                height, SDL_WINDOW_BORDERLESS);
@@ -220,6 +224,14 @@ class SdlBackend : public Backend {
       default:
         return false;
     }
+  }
+
+  // Without a display SDL falls back to drawing off screen, which would leave a player with
+  // a game that runs unseen; only an explicit SDL_VIDEODRIVER may choose that.
+  static bool onAScreen() {
+    const std::string driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    return (driver != "offscreen" && driver != "dummy") || (asked != nullptr && driver == asked);
   }
 
   void shutDown() {
