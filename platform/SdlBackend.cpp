@@ -227,11 +227,11 @@ class SdlBackend : public Backend {
   }
 
   // Without a display SDL falls back to drawing off screen, which would leave a player with
-  // a game that runs unseen; only an explicit SDL_VIDEODRIVER may choose that.
+  // a game that runs unseen; only a driver chosen through SDL_VIDEODRIVER may do that.
   static bool onAScreen() {
     const std::string driver = SDL_GetCurrentVideoDriver();
-    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
-    return (driver != "offscreen" && driver != "dummy") || (asked != nullptr && driver == asked);
+    const char* chosen = SDL_getenv("SDL_VIDEODRIVER");
+    return (driver != "offscreen" && driver != "dummy") || (chosen != nullptr && *chosen != 0);
   }
 
   void shutDown() {
