@@ -3,11 +3,11 @@
 
 #include <filesystem>
 
-#include "game/Game.h"
+#include "game/GameWindow.h"
 #include "platform/Application.h"
 #include "platform/Headless.h"
 #include "platform/Random.h"
-#include "shell/Events.h"
+#include "services/DataModule.h"
 #include "shell/Program.h"
 
 namespace {

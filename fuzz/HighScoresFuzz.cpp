@@ -3,8 +3,8 @@
 #include "fuzz/Promise.h"
 #include "platform/Convert.h"
 #include "platform/Errors.h"
-#include "records/HighScoreTable.h"
-#include "shell/Crypt.h"
+#include "rules/ScoreTable.h"
+#include "rules/ScrambledLines.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   auto file = ScrambledFileReader::FromBytes(Bytes(data, size));

@@ -3,7 +3,7 @@
 #include "fuzz/LayoutPromises.h"
 #include "platform/Errors.h"
 #include "platform/Random.h"
-#include "shell/Crypt.h"
+#include "rules/ScrambledLines.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   platform::SetRandSeed(static_cast<std::uint32_t>(size));

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "fuzz/Promise.h"
-#include "game/Board.h"
+#include "rules/Board.h"
 
 inline void CheckWellFormed(const Layout& layout) {
   int sum = 0;

@@ -8,7 +8,7 @@
 #include "fuzz/LayoutPromises.h"
 #include "platform/Errors.h"
 #include "platform/Random.h"
-#include "records/SavedGame.h"
+#include "rules/SaveFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   platform::SetRandSeed(static_cast<std::uint32_t>(size));

@@ -6,7 +6,7 @@
 
 #include "fuzz/Promise.h"
 #include "platform/TextFile.h"
-#include "shell/Crypt.h"
+#include "rules/ScrambledLines.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // Commands that lead to the other windows.
-#include "game/Game.h"
-#include "records/HighScores.h"
-#include "records/Loadgame.h"
-#include "records/Savegame.h"
-#include "screens/Instructions.h"
-#include "screens/Mainmenu.h"
-#include "screens/Newgame.h"
+#include "game/GameWindow.h"
+#include "records/HighScoreWindow.h"
+#include "records/LoadDialog.h"
+#include "records/SaveDialog.h"
+#include "screens/InstructionsWindow.h"
+#include "screens/MainMenuWindow.h"
+#include "screens/NewGameDialog.h"
 #include "shell/Program.h"
 
 void TFgame::Newgame1Click() {

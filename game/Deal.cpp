@@ -1,7 +1,7 @@
 // Starting a game: clearing the board and dealing a layout file.
 #include <filesystem>
 
-#include "game/Game.h"
+#include "game/GameWindow.h"
 
 void TFgame::FormatSurface() {
   PieceTimer.SetEnabled(false);

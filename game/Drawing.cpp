@@ -1,5 +1,5 @@
 // The board's picture: composed off-screen, then copied to the surface in one operation.
-#include "game/Game.h"
+#include "game/GameWindow.h"
 
 const platform::Bitmap& TFgame::stretchedBack() {
   if (Unit.StretchedBack.width() != Surface.Width() ||

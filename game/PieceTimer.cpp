@@ -1,5 +1,5 @@
 // The piece timer's drops, pausing and the loss.
-#include "game/Game.h"
+#include "game/GameWindow.h"
 
 void TFgame::PieceTimerTimer() {
   Seconds += PieceTimer.Interval() / 1000;

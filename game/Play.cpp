@@ -1,5 +1,5 @@
 // The player's clicks: selecting free tiles and removing pairs.
-#include "game/Game.h"
+#include "game/GameWindow.h"
 #include "shell/Program.h"
 
 void TFgame::restoreMarkerUnder() {

@@ -1,6 +1,6 @@
 #include "records/SaveList.h"
 
-#include "shell/Events.h"
+#include "services/DataModule.h"
 #include "shell/Program.h"
 
 std::string SavesFolder(const Program& program) {

@@ -1,13 +1,13 @@
 #include "shell/Program.h"
 
-#include "game/Game.h"
-#include "records/HighScores.h"
-#include "records/Loadgame.h"
-#include "records/Savegame.h"
-#include "screens/Instructions.h"
-#include "screens/Mainmenu.h"
-#include "screens/Newgame.h"
-#include "shell/Events.h"
+#include "game/GameWindow.h"
+#include "records/HighScoreWindow.h"
+#include "records/LoadDialog.h"
+#include "records/SaveDialog.h"
+#include "screens/InstructionsWindow.h"
+#include "screens/MainMenuWindow.h"
+#include "screens/NewGameDialog.h"
+#include "services/DataModule.h"
 
 void CreateProgram(platform::Application& app, Program& program) {
   // The data module first: the windows' creation handlers use its data folder and pictures.

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/Crypt.h"
+#include "rules/ScrambledLines.h"
 
 namespace {
 

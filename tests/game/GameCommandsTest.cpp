@@ -2,10 +2,10 @@
 
 #include <filesystem>
 
-#include "records/Loadgame.h"
-#include "records/Savegame.h"
-#include "screens/Instructions.h"
-#include "screens/Newgame.h"
+#include "records/LoadDialog.h"
+#include "records/SaveDialog.h"
+#include "screens/InstructionsWindow.h"
+#include "screens/NewGameDialog.h"
 #include "support/GameFixture.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "game/Game.h"
-#include "shell/Events.h"
+#include "game/GameWindow.h"
+#include "services/DataModule.h"
 #include "shell/Program.h"
 #include "support/TestApp.h"
 

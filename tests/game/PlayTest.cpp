@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "records/HighScores.h"
-#include "screens/Mainmenu.h"
+#include "records/HighScoreWindow.h"
+#include "screens/MainMenuWindow.h"
 #include "support/GameFixture.h"
 
 namespace {

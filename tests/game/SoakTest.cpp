@@ -10,9 +10,9 @@
 #include <random>
 
 #include "platform/Random.h"
-#include "records/HighScores.h"
-#include "records/Loadgame.h"
-#include "records/Savegame.h"
+#include "records/HighScoreWindow.h"
+#include "records/LoadDialog.h"
+#include "records/SaveDialog.h"
 #include "support/BoardInvariants.h"
 #include "support/GameFixture.h"
 #include "support/PlayerBot.h"

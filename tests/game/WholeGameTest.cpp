@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/Random.h"
-#include "records/HighScores.h"
-#include "shell/Crypt.h"
+#include "records/HighScoreWindow.h"
+#include "rules/ScrambledLines.h"
 #include "support/GameFixture.h"
 #include "support/PlayerBot.h"
 

@@ -1,13 +1,13 @@
-#include "records/HighScores.h"
+#include "records/HighScoreWindow.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <memory>
 
-#include "records/HighScoreTable.h"
-#include "shell/Crypt.h"
-#include "shell/Events.h"
+#include "rules/ScoreTable.h"
+#include "rules/ScrambledLines.h"
+#include "services/DataModule.h"
 #include "shell/Program.h"
 #include "support/Golden.h"
 #include "support/TestApp.h"

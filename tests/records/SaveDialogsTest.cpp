@@ -3,10 +3,10 @@
 #include <filesystem>
 
 #include "platform/TextFile.h"
-#include "records/Loadgame.h"
-#include "records/SavedGame.h"
-#include "records/Savegame.h"
-#include "shell/Crypt.h"
+#include "records/LoadDialog.h"
+#include "rules/SaveFile.h"
+#include "records/SaveDialog.h"
+#include "rules/ScrambledLines.h"
 #include "support/GameFixture.h"
 #include "support/Golden.h"
 

@@ -1,8 +1,8 @@
-#include "screens/Instructions.h"
+#include "screens/InstructionsWindow.h"
 
 #include <gtest/gtest.h>
 
-#include "shell/Events.h"
+#include "services/DataModule.h"
 #include "shell/Program.h"
 #include "support/TestApp.h"
 

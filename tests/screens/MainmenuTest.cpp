@@ -1,14 +1,14 @@
-#include "screens/Mainmenu.h"
+#include "screens/MainMenuWindow.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "records/HighScores.h"
-#include "records/Loadgame.h"
-#include "screens/Instructions.h"
-#include "screens/Newgame.h"
-#include "shell/Events.h"
+#include "records/HighScoreWindow.h"
+#include "records/LoadDialog.h"
+#include "screens/InstructionsWindow.h"
+#include "screens/NewGameDialog.h"
+#include "services/DataModule.h"
 #include "support/ScreensFixture.h"
 
 namespace {

@@ -1,10 +1,10 @@
-#include "screens/Newgame.h"
+#include "screens/NewGameDialog.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "shell/Events.h"
+#include "services/DataModule.h"
 #include "support/ScreensFixture.h"
 
 namespace {

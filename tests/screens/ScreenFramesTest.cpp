@@ -1,8 +1,8 @@
 // The menu screens as a player sees them, pixel for pixel.
 #include <gtest/gtest.h>
 
-#include "screens/Instructions.h"
-#include "screens/Newgame.h"
+#include "screens/InstructionsWindow.h"
+#include "screens/NewGameDialog.h"
 #include "support/Golden.h"
 #include "support/ScreensFixture.h"
 

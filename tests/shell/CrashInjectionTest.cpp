@@ -9,9 +9,9 @@
 #include <stdexcept>
 
 #include "platform/TextFile.h"
-#include "records/HighScoreTable.h"
-#include "records/SavedGame.h"
-#include "shell/Crypt.h"
+#include "rules/ScoreTable.h"
+#include "rules/SaveFile.h"
+#include "rules/ScrambledLines.h"
 #include "support/TestApp.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/Display.h"
-#include "shell/DisplayModes.h"
-#include "shell/Events.h"
+#include "rules/DisplayModes.h"
+#include "services/DataModule.h"
 #include "shell/Program.h"
 #include "support/GameFixture.h"
 #include "support/TestApp.h"

@@ -2,7 +2,7 @@
 // What must hold of a game after every event, whatever the player did.
 #include <string>
 
-#include "game/Game.h"
+#include "game/GameWindow.h"
 
 // The first broken invariant of the game, described; empty when all hold: solid stacks,
 // PieceCount equal to the tiles on the board and not past the loss limit while the game runs,

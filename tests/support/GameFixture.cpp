@@ -1,6 +1,6 @@
 #include "support/GameFixture.h"
 
-#include "shell/Crypt.h"
+#include "rules/ScrambledLines.h"
 
 std::string GameFixture::WriteLayout(const std::string& name, int tileCount,
                                      const std::vector<std::string>& rows) {

@@ -5,7 +5,7 @@
 #include <optional>
 #include <utility>
 
-#include "game/Game.h"
+#include "game/GameWindow.h"
 #include "support/TestApp.h"
 
 class PlayerBot {

@@ -2,10 +2,10 @@
 // The program's windows, headless, in a fresh copy of the shipped data folder.
 #include <gtest/gtest.h>
 
-#include "game/Game.h"
+#include "game/GameWindow.h"
 #include "platform/Display.h"
 #include "platform/Headless.h"
-#include "screens/Mainmenu.h"
+#include "screens/MainMenuWindow.h"
 #include "shell/Program.h"
 #include "support/TestApp.h"
 

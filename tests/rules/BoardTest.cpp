@@ -4,10 +4,10 @@
 #include <filesystem>
 #include <map>
 
-#include "game/Board.h"
+#include "rules/Board.h"
 #include "platform/Errors.h"
 #include "platform/Random.h"
-#include "shell/Crypt.h"
+#include "rules/ScrambledLines.h"
 #include "support/TestApp.h"
 
 namespace {

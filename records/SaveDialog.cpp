@@ -1,13 +1,13 @@
-#include "records/Savegame.h"
+#include "records/SaveDialog.h"
 
 #include <filesystem>
 
-#include "game/Game.h"
+#include "game/GameWindow.h"
 #include "platform/Resources.h"
 #include "platform/TextFile.h"
 #include "records/SaveList.h"
-#include "records/SavedGame.h"
-#include "shell/Events.h"
+#include "rules/SaveFile.h"
+#include "services/DataModule.h"
 #include "shell/Program.h"
 
 TFsavegame::TFsavegame(platform::Application& app, Program& program)

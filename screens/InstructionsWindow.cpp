@@ -1,8 +1,8 @@
-#include "screens/Instructions.h"
+#include "screens/InstructionsWindow.h"
 
 #include "platform/Resources.h"
 #include "platform/TextFile.h"
-#include "shell/Events.h"
+#include "services/DataModule.h"
 #include "shell/Program.h"
 
 TFinstructions::TFinstructions(platform::Application& app, Program& program)

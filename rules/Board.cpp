@@ -1,11 +1,11 @@
-#include "game/Board.h"
+#include "rules/Board.h"
 
 #include <algorithm>
 
 #include "platform/Convert.h"
 #include "platform/Errors.h"
 #include "platform/Random.h"
-#include "shell/Crypt.h"
+#include "rules/ScrambledLines.h"
 
 using platform::Random;
 

@@ -1,4 +1,4 @@
-#include "records/SavedGame.h"
+#include "rules/SaveFile.h"
 
 #include <algorithm>
 #include <utility>
@@ -8,7 +8,7 @@
 #include "platform/Errors.h"
 #include "platform/TextFile.h"
 #include "platform/Utf8.h"
-#include "shell/Crypt.h"
+#include "rules/ScrambledLines.h"
 
 namespace {
 constexpr std::size_t kLines = 17;

@@ -1,10 +1,10 @@
-#include "records/HighScores.h"
+#include "records/HighScoreWindow.h"
 
 #include <exception>
 
 #include "platform/Resources.h"
-#include "records/HighScoreTable.h"
-#include "shell/Events.h"
+#include "rules/ScoreTable.h"
+#include "services/DataModule.h"
 #include "shell/Program.h"
 
 TFhighScores::TFhighScores(platform::Application& app, Program& program)

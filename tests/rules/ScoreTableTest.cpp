@@ -1,9 +1,9 @@
-#include "records/HighScoreTable.h"
+#include "rules/ScoreTable.h"
 
 #include <gtest/gtest.h>
 
 #include "platform/Errors.h"
-#include "shell/Crypt.h"
+#include "rules/ScrambledLines.h"
 #include "support/TestApp.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "shell/Crypt.h"
+#include "rules/ScrambledLines.h"
 #include "support/TestApp.h"
 
 namespace {

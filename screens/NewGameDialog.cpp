@@ -1,11 +1,11 @@
-#include "screens/Newgame.h"
+#include "screens/NewGameDialog.h"
 
 #include <algorithm>
 
-#include "game/Game.h"
+#include "game/GameWindow.h"
 #include "platform/Resources.h"
-#include "screens/Mainmenu.h"
-#include "shell/Events.h"
+#include "screens/MainMenuWindow.h"
+#include "services/DataModule.h"
 #include "shell/Program.h"
 
 namespace {

@@ -1,7 +1,7 @@
-#include "records/HighScoreTable.h"
+#include "rules/ScoreTable.h"
 
 #include "platform/Convert.h"
-#include "shell/Crypt.h"
+#include "rules/ScrambledLines.h"
 
 namespace {
 std::int32_t scoreAt(const std::vector<std::string>& scores, int index) {

@@ -1,12 +1,12 @@
-#include "shell/Events.h"
+#include "services/DataModule.h"
 
 #include <filesystem>
 
-#include "game/Game.h"
+#include "game/GameWindow.h"
 #include "platform/Application.h"
 #include "platform/Resources.h"
-#include "shell/Crypt.h"
-#include "shell/DisplayModes.h"
+#include "rules/ScrambledLines.h"
+#include "rules/DisplayModes.h"
 #include "shell/Program.h"
 
 TDataEvents::TDataEvents(platform::Application& app, Program& program)

@@ -1,13 +1,13 @@
-#include "records/Loadgame.h"
+#include "records/LoadDialog.h"
 
 #include <filesystem>
 
-#include "game/Game.h"
+#include "game/GameWindow.h"
 #include "platform/Convert.h"
 #include "platform/Resources.h"
 #include "records/SaveList.h"
-#include "records/SavedGame.h"
-#include "shell/Events.h"
+#include "rules/SaveFile.h"
+#include "services/DataModule.h"
 #include "shell/Program.h"
 
 TFloadgame::TFloadgame(platform::Application& app, Program& program)

@@ -1,4 +1,4 @@
-#include "shell/DisplayModes.h"
+#include "rules/DisplayModes.h"
 
 bool DisplayIsSuitable(platform::DisplayBackend& display) {
   return display.ScreenWidth() == 800 && display.ScreenHeight() == 600 && display.Depth() > 15;

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "game/Board.h"
+#include "rules/Board.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
 #include "platform/Media.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/Board.h"
+#include "rules/Board.h"
 
 inline constexpr std::size_t kSaveNameLength = 30;
 

@@ -1,11 +1,11 @@
-#include "records/SavedGame.h"
+#include "rules/SaveFile.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "platform/TextFile.h"
-#include "shell/Crypt.h"
+#include "rules/ScrambledLines.h"
 #include "support/TestApp.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "shell/Crypt.h"
+#include "rules/ScrambledLines.h"
 
 std::string Crypt(std::string_view line) {
   std::string result;

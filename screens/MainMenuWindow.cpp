@@ -1,12 +1,12 @@
-#include "screens/Mainmenu.h"
+#include "screens/MainMenuWindow.h"
 
-#include "game/Game.h"
+#include "game/GameWindow.h"
 #include "platform/Application.h"
-#include "records/HighScores.h"
-#include "records/Loadgame.h"
-#include "screens/Instructions.h"
-#include "screens/Newgame.h"
-#include "shell/Events.h"
+#include "records/HighScoreWindow.h"
+#include "records/LoadDialog.h"
+#include "screens/InstructionsWindow.h"
+#include "screens/NewGameDialog.h"
+#include "services/DataModule.h"
 #include "shell/Program.h"
 
 namespace {

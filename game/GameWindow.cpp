@@ -1,10 +1,10 @@
 // The game window's frame: controls, menu, messages, music and the window's own handlers.
-#include "game/Game.h"
+#include "game/GameWindow.h"
 
 #include "platform/Application.h"
 #include "platform/Random.h"
 #include "platform/Resources.h"
-#include "shell/Events.h"
+#include "services/DataModule.h"
 #include "shell/Program.h"
 
 using platform::Key;
