@@ -114,8 +114,7 @@ TEST(DisplayMode, SwitchesAndRestoresAsTheModeListAllows) {
     fake->changeResult = c.changeResult;
     auto& display = *fake;
     t.app().SetDisplay(std::move(fake));
-    Program program;
-    auto& events = t.app().Create<TDataEvents>(program);
+    auto& events = t.app().Create<TDataEvents>();
     int deactivations = 0;
     for (const char* step = c.steps; *step != '\0'; ++step) {
       switch (*step) {
@@ -167,13 +166,13 @@ TEST_F(ActivationTest, PausesARunningGameAndContinuesIt) {
   StartGame(dir.path() + "Layout/Pyramid.slo", 1);
   ASSERT_TRUE(game().PieceTimer.Enabled());
   t.app().Dispatch({.type = platform::EventType::Deactivate});
-  EXPECT_TRUE(game().Unit.Paused);
+  EXPECT_TRUE(game().State.Paused);
   EXPECT_FALSE(game().PieceTimer.Enabled());
-  const int tiles = game().PieceCount;
+  const int tiles = game().State.PieceCount;
   t.app().AdvanceClock(60000);
-  EXPECT_EQ(game().PieceCount, tiles);
+  EXPECT_EQ(game().State.PieceCount, tiles);
   t.app().Dispatch({.type = platform::EventType::Restore});
-  EXPECT_FALSE(game().Unit.Paused);
+  EXPECT_FALSE(game().State.Paused);
   EXPECT_TRUE(game().PieceTimer.Enabled());
 }
 
@@ -184,11 +183,11 @@ TEST_F(ActivationTest, AnEndedGameStaysEnded) {
   ASSERT_TRUE(game().Ended());
   t.app().Dispatch({.type = platform::EventType::Deactivate});
   t.app().Dispatch({.type = platform::EventType::Restore});
-  EXPECT_TRUE(game().Unit.Paused);
+  EXPECT_TRUE(game().State.Paused);
   EXPECT_TRUE(game().Ended());
-  const int tiles = game().PieceCount;
+  const int tiles = game().State.PieceCount;
   t.app().AdvanceClock(60000);
-  EXPECT_EQ(game().PieceCount, tiles);
+  EXPECT_EQ(game().State.PieceCount, tiles);
 }
 
 TEST_F(ActivationTest, AHiddenGameWindowIsNeitherPausedNorContinued) {
@@ -197,7 +196,7 @@ TEST_F(ActivationTest, AHiddenGameWindowIsNeitherPausedNorContinued) {
   game().Hide();
   t.app().Dispatch({.type = platform::EventType::Deactivate});
   t.app().Dispatch({.type = platform::EventType::Restore});
-  EXPECT_TRUE(game().Unit.Paused);
+  EXPECT_TRUE(game().State.Paused);
   EXPECT_EQ(t.backend().minimized, 1);
 }
 
