@@ -5,8 +5,8 @@
 #include "game/GameWindow.h"
 #include "platform/Application.h"
 #include "platform/Resources.h"
-#include "rules/ScrambledLines.h"
 #include "rules/DisplayModes.h"
+#include "rules/ScrambledLines.h"
 #include "shell/Program.h"
 
 TDataEvents::TDataEvents(platform::Application& app, Program& program)
@@ -40,7 +40,7 @@ void TDataEvents::refuseDisplay(const std::string& message) {
 void TDataEvents::ActivateDisplay() {
   if (Unit.DisplayUntouched) return;
   platform::DisplayBackend& display = app().Display();
-  if (DisplayIsSuitable(display)) {
+  if (display.Windowed() || DisplayIsSuitable(display)) {
     Unit.DisplayUntouched = true;
     return;
   }
@@ -51,8 +51,11 @@ void TDataEvents::ActivateDisplay() {
     return;
   }
   const auto game = FindGameMode(display);
+  // Nothing failed: the scaled picture fills the screen instead, and there is nothing to
+  // switch back.
   if (!game) {
-    refuseDisplay("Can't change the display mode");
+    display.FillScreen();
+    Unit.DisplayUntouched = true;
     return;
   }
   if (const auto message = DisplayChangeMessage(display.ChangeMode(*game)))
