@@ -17,6 +17,7 @@ work=$(mktemp -d)
 cleanup() {
   [ -n "${program:-}" ] && kill "$program" 2>/dev/null
   [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null
+  [ -n "${bus:-}" ] && kill "$bus" 2>/dev/null
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -30,6 +31,14 @@ xvfb=$!
 export DISPLAY=$display
 for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
 xdotool getmouselocation >/dev/null 2>&1 || { echo "startup benchmark skipped: Xvfb did not start"; exit 0; }
+# One session bus for every program, as on a desktop: KMahjongg will not start without one,
+# and GNOME Mahjongg waits for it.
+if command -v dbus-daemon >/dev/null; then
+  read -r DBUS_SESSION_BUS_ADDRESS bus < <(dbus-daemon --session --fork --print-address=1 --print-pid=1 | paste -s -d ' ')
+  export DBUS_SESSION_BUS_ADDRESS
+fi
+export XDG_RUNTIME_DIR=$work/run
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 rss_mib() { awk '/^VmRSS/ { printf "%.1f", $2 / 1024 }' "/proc/$1/status"; }
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
@@ -96,7 +105,9 @@ for run in $(seq "$runs"); do
   for peer in "${peers[@]}"; do measure "$peer" menu "${peer_command[$peer]}"; done
 done
 
-column_of() { [ -f "$work/$1" ] && awk -v c="$2" '{ print $c }' "$work/$1" | grep -v '^-$' | median || echo -; }
+column_of() {
+  if [ -f "$work/$1" ]; then awk -v c="$2" '$c != "-" { print $c }' "$work/$1" | median; else echo -; fi
+}
 printf '%-26s %16s %14s %14s %16s\n' program "first frame (s)" "memory (MiB)" "idle CPU (%)" "paused CPU (%)"
 row() { printf '%-26s %16s %14s %14s %16s\n' "$1" "$(column_of "$2" 1)" "$(column_of "$2" 2)" "$(column_of "$2" 3)" "$(column_of "$2" 4)"; }
 row "Quorvel, menu music" quorvel_music

@@ -4,7 +4,7 @@
 # new-game dialog. A wrong argument gets the usage line.
 # Exits 77 (skipped) where Xvfb cannot start.
 set -uo pipefail
-binary=$1
+binary=$(realpath "$1")
 data=$2
 source "$(dirname "$0")/xvfb_lib.sh"
 work=$(mktemp -d)

@@ -3,7 +3,7 @@
 # memory maps name no GL library, no LLVM and no software rasteriser.
 # Exits 77 (skipped) where Xvfb cannot start.
 set -uo pipefail
-binary=$1
+binary=$(realpath "$1")
 data=$2
 source "$(dirname "$0")/xvfb_lib.sh"
 require_tools Xvfb xdotool import convert compare

@@ -68,8 +68,9 @@ shot() {
   echo "$file"
 }
 
+# differs A B: more than 1000 pixels differ (compare may print the count as 1.5e+06).
 differs() {
   local pixels
   pixels=$(compare -metric AE "$1" "$2" null: 2>&1 || true)
-  [ "${pixels%%.*}" -gt 1000 ]
+  awk -v n="$pixels" 'BEGIN { exit !(n + 0 > 1000) }'
 }
