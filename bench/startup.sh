@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Start-up of the real program under Xvfb (800x600x24), side by side with the genre's other
 # programs where their Debian packages are installed: launch to the first drawn frame,
-# resident memory 5 s after start, CPU while idle. Medians of 3 runs, and the ratios.
+# resident memory 5 s after start (2 s after the first frame if that comes later), CPU while
+# idle at the first screen and, for Quorvel, with a game paused. Medians of 3 runs, and the
+# ratios.
 # Usage: bench/startup.sh BUILD_DIR
 set -uo pipefail
 build=$(cd "${1:-build}" && pwd)
@@ -59,10 +61,10 @@ stop() {
   sleep 0.5
 }
 
-# measure NAME MODE COMMAND...: one run; appends "first rss idle paused" to $work/NAME.
+# measure NAME MODE COMMAND...: one run; appends "first rss idle paused cpu" to $work/NAME.
 # MODE: menu (memory and idle CPU at the first screen) or paused (then a game paused).
 measure() {
-  local name=$1 mode=$2 started first idle paused=-
+  local name=$1 mode=$2 started first idle paused=- cpu
   shift 2
   started=$(date +%s.%N)
   read -r first program < <("$probe" 30 "$@" 2>>"$work/$name.log")
@@ -71,7 +73,12 @@ measure() {
     stop
     return
   fi
-  sleep "$(awk -v s="$started" -v n="$(date +%s.%N)" 'BEGIN { w = 5 - (n - s); print (w > 0 ? w : 0) }')"
+  # The CPU time spent up to the first frame: what a loaded machine does not stretch.
+  cpu=$(awk -v t="$(cpu_ticks "$program")" -v hz="$(getconf CLK_TCK)" 'BEGIN { printf "%.2f", t / hz }')
+  # 5 s after the start, but never sooner than 2 s after the first frame: on a loaded machine
+  # a program can take longer than 5 s to show anything.
+  sleep "$(awk -v s="$started" -v n="$(date +%s.%N)" -v f="$first" \
+    'BEGIN { w = 5 - (n - s); if (w < f + 2 - (n - s)) w = f + 2 - (n - s); print (w > 0 ? w : 0) }')"
   local rss
   rss=$(rss_mib "$program")
   idle=$(cpu_percent "$program" 5)
@@ -84,7 +91,7 @@ measure() {
     xdotool key --window "$window" F6 && sleep 1                # Pause
     paused=$(cpu_percent "$program" 5)
   fi
-  echo "$first $rss $idle $paused" >>"$work/$name"
+  echo "$first $rss $idle $paused $cpu" >>"$work/$name"
   stop
 }
 
@@ -108,20 +115,28 @@ done
 column_of() {
   if [ -f "$work/$1" ]; then awk -v c="$2" '$c != "-" { print $c }' "$work/$1" | median; else echo -; fi
 }
-printf '%-26s %16s %14s %14s %16s\n' program "first frame (s)" "memory (MiB)" "idle CPU (%)" "paused CPU (%)"
-row() { printf '%-26s %16s %14s %14s %16s\n' "$1" "$(column_of "$2" 1)" "$(column_of "$2" 2)" "$(column_of "$2" 3)" "$(column_of "$2" 4)"; }
+format='%-22s %16s %20s %13s %13s %15s\n'
+# shellcheck disable=SC2059
+printf "$format" program "first frame (s)" "CPU to that frame (s)" "memory (MiB)" "idle CPU (%)" "paused CPU (%)"
+row() {
+  # shellcheck disable=SC2059
+  printf "$format" "$1" "$(column_of "$2" 1)" "$(column_of "$2" 5)" "$(column_of "$2" 2)" "$(column_of "$2" 3)" "$(column_of "$2" 4)"
+}
 row "Quorvel, menu music" quorvel_music
 row "Quorvel, no sound" quorvel_quiet
 for peer in "${peers[@]}"; do row "${peer//_/ }" "$peer"; done
 
-ratio() {  # ratio LABEL A B TARGET
+ratio() {  # ratio LABEL A B [TARGET]
   if [ "$2" = - ] || [ "$3" = - ]; then return; fi
-  awk -v l="$1" -v a="$2" -v b="$3" -v t="$4" 'BEGIN { printf "%-52s %5.2f  (target at most %s)\n", l, a / b, t }'
+  awk -v l="$1" -v a="$2" -v b="$3" -v t="${4:-}" 'BEGIN {
+    if (b == 0) { printf "%-52s     -\n", l; exit }
+    printf "%-52s %5.2f%s\n", l, a / b, t == "" ? "" : "  (target at most " t ")" }'
 }
 echo
 echo "medians of $runs runs, one run side by side; load: $(cut -d' ' -f1-3 /proc/loadavg)"
 [[ " ${peers[*]} " == *" KMahjongg "* ]] &&
-  ratio "first frame, Quorvel (music) / KMahjongg" "$(column_of quorvel_music 1)" "$(column_of KMahjongg 1)" 0.25
+  ratio "first frame, Quorvel (music) / KMahjongg" "$(column_of quorvel_music 1)" "$(column_of KMahjongg 1)" 0.25 &&
+  ratio "CPU to the first frame, Quorvel (music) / KMahjongg" "$(column_of quorvel_music 5)" "$(column_of KMahjongg 5)"
 [[ " ${peers[*]} " == *" GNOME_Mahjongg "* ]] &&
   ratio "memory at 5 s, Quorvel (music) / GNOME Mahjongg" "$(column_of quorvel_music 2)" "$(column_of GNOME_Mahjongg 2)" 0.5
 exit 0

@@ -25,7 +25,13 @@ void TDataEvents::DataModuleCreate() {
 }
 
 void TDataEvents::LoadJPEGFromRes(std::string_view Name, platform::Bitmap& Graphic) const {
-  platform::LoadJpegResource(Name, Graphic);
+  // Only the main menu's pictures are in the first frame; the other windows' are decoded
+  // once it shows, which brings it to the screen sooner.
+  if (program_.Fmainmenu == nullptr)
+    platform::LoadJpegResource(Name, Graphic);
+  else
+    app().AfterFirstFrame(
+        [name = std::string(Name), &Graphic] { platform::LoadJpegResource(name, Graphic); });
 }
 
 std::string TDataEvents::Crypt(std::string_view Line) const {
