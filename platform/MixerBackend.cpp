@@ -1,6 +1,6 @@
 // Media on SDL's audio output: MIDI through a FluidSynth synthesizer that the audio callback
 // renders, wave files converted once to the output's format and mixed in. Only one piece of
-// music sounds at a time; nothing is rendered while nothing plays.
+// music sounds at a time; nothing is rendered while nothing plays, and the device closes.
 #include <SDL.h>
 
 #include <algorithm>
@@ -8,6 +8,7 @@
 #include <iterator>
 #include <vector>
 
+#include "platform/AudioDevice.h"
 #include "platform/Errors.h"
 #include "platform/Media.h"
 #include "platform/MidiSynth.h"
@@ -31,41 +32,36 @@ const char* const kNotFound =
 class MidiTrack;
 class WaveTrack;
 
-// The audio device and what its callback mixes. Tracks share it, so it stays while any is open.
+SDL_AudioSpec outputSpec() {
+  SDL_AudioSpec spec{};
+  spec.freq = kSampleRate;
+  spec.format = AUDIO_S16SYS;
+  spec.channels = kChannels;
+  spec.samples = kBufferFrames;
+  return spec;
+}
+
+// What the audio callback mixes. Tracks share it, so it stays while any is open.
 struct Output {
   explicit Output(std::string font) : soundFont(std::move(font)) {}
-  ~Output() {
-    if (device != 0) SDL_CloseAudioDevice(device);
-    synth.reset();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-  }
   Output(const Output&) = delete;
   Output& operator=(const Output&) = delete;
 
-  void fill(Uint8* stream, int len);
+  // False once nothing sounds.
+  bool fill(Uint8* stream, int len);
 
-  SDL_AudioDeviceID device = 0;
   std::string soundFont;
   // Made at the first MIDI file; a missing sound font is reported that once.
   std::unique_ptr<MidiSynth> synth;
   bool synthFailed = false;
   MidiTrack* music = nullptr;  // the piece that sounds
   std::vector<WaveTrack*> waves;
+  // Last, so that it closes before what it mixes goes.
+  AudioDevice device{outputSpec(), [this](Uint8* stream, int len) { return fill(stream, len); }};
 };
 
 // Keeps the audio callback out while the loop changes what it mixes.
-class DeviceLock {
- public:
-  explicit DeviceLock(const Output& output) : device_(output.device) {
-    SDL_LockAudioDevice(device_);
-  }
-  ~DeviceLock() { SDL_UnlockAudioDevice(device_); }
-  DeviceLock(const DeviceLock&) = delete;
-  DeviceLock& operator=(const DeviceLock&) = delete;
-
- private:
-  SDL_AudioDeviceID device_;
-};
+using DeviceLock = std::lock_guard<std::mutex>;
 
 // A piece of music. A stopped piece keeps its tick, and plays on from there.
 class MidiTrack : public MediaTrack {
@@ -73,25 +69,28 @@ class MidiTrack : public MediaTrack {
   MidiTrack(std::shared_ptr<Output> output, std::string bytes, std::function<void()> onEnd)
       : output_(std::move(output)), bytes_(std::move(bytes)), onEnd_(std::move(onEnd)) {}
   ~MidiTrack() override {
-    DeviceLock lock(*output_);
+    DeviceLock lock(output_->device.Mutex());
     if (output_->music == this) stop();
   }
 
   void Play(bool fromStart) override {
-    DeviceLock lock(*output_);
-    if (!output_->synth || output_->music == this) return;
-    if (output_->music != nullptr) output_->music->stop();
-    play_ = std::make_unique<MidiPlay>(*output_->synth, bytes_, fromStart ? 0 : tick_);
-    output_->music = this;
+    {
+      DeviceLock lock(output_->device.Mutex());
+      if (!output_->synth || output_->music == this) return;
+      if (output_->music != nullptr) output_->music->stop();
+      play_ = std::make_unique<MidiPlay>(*output_->synth, bytes_, fromStart ? 0 : tick_);
+      output_->music = this;
+    }
+    output_->device.Wake();
   }
 
   void Pause() override {
-    DeviceLock lock(*output_);
+    DeviceLock lock(output_->device.Mutex());
     if (output_->music == this) stop();
   }
 
   bool Playing() const override {
-    DeviceLock lock(*output_);
+    DeviceLock lock(output_->device.Mutex());
     return output_->music == this;
   }
 
@@ -125,31 +124,35 @@ class WaveTrack : public MediaTrack {
  public:
   WaveTrack(std::shared_ptr<Output> output, std::vector<Uint8> samples, std::function<void()> onEnd)
       : output_(std::move(output)), samples_(std::move(samples)), onEnd_(std::move(onEnd)) {
-    DeviceLock lock(*output_);
+    DeviceLock lock(output_->device.Mutex());
     output_->waves.push_back(this);
   }
   ~WaveTrack() override {
-    DeviceLock lock(*output_);
+    DeviceLock lock(output_->device.Mutex());
     std::erase(output_->waves, this);
   }
 
   void Play(bool fromStart) override {
-    DeviceLock lock(*output_);
-    if (fromStart || at_ == samples_.size()) at_ = 0;
-    playing_ = true;
+    {
+      DeviceLock lock(output_->device.Mutex());
+      if (fromStart || at_ == samples_.size()) at_ = 0;
+      playing_ = true;
+    }
+    output_->device.Wake();
   }
 
   void Pause() override {
-    DeviceLock lock(*output_);
+    DeviceLock lock(output_->device.Mutex());
     playing_ = false;
   }
 
   bool Playing() const override {
-    DeviceLock lock(*output_);
+    DeviceLock lock(output_->device.Mutex());
     return playing_;
   }
 
   // In the audio callback.
+  bool Sounding() const { return playing_; }
   void MixInto(Uint8* stream, int len) {
     if (!playing_) return;
     const std::size_t count = std::min(static_cast<std::size_t>(len), samples_.size() - at_);
@@ -169,16 +172,14 @@ class WaveTrack : public MediaTrack {
   bool playing_ = false;
 };
 
-void Output::fill(Uint8* stream, int len) {
+bool Output::fill(Uint8* stream, int len) {
   SDL_memset(stream, 0, static_cast<std::size_t>(len));
-  if (synth && (music != nullptr || synth->Sounding()))
-    synth->Render(reinterpret_cast<std::int16_t*>(stream), len / kFrameBytes);
+  const bool synthSounds = synth && (music != nullptr || synth->Sounding());
+  if (synthSounds) synth->Render(reinterpret_cast<std::int16_t*>(stream), len / kFrameBytes);
   if (music != nullptr) music->EndIfOver();
   for (WaveTrack* wave : waves) wave->MixInto(stream, len);
-}
-
-void fillOutput(void* output, Uint8* stream, int len) {
-  static_cast<Output*>(output)->fill(stream, len);
+  return synthSounds || std::any_of(waves.begin(), waves.end(),
+                                    [](const WaveTrack* wave) { return wave->Sounding(); });
 }
 
 bool isMidi(const std::string& path) {
@@ -237,7 +238,7 @@ class MixerBackend : public MediaBackend {
     if (output_->synth || output_->synthFailed) return;
     try {
       auto synth = std::make_unique<MidiSynth>(output_->soundFont, kSampleRate);
-      DeviceLock lock(*output_);
+      DeviceLock lock(output_->device.Mutex());
       output_->synth = std::move(synth);
     } catch (const RuntimeError&) {
       output_->synthFailed = true;
@@ -251,25 +252,8 @@ class MixerBackend : public MediaBackend {
 }  // namespace
 
 std::unique_ptr<MediaBackend> MakeMixerBackend(std::string& reason, const std::string& soundFont) {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    reason = SDL_GetError();
-    return nullptr;
-  }
   auto output = std::make_shared<Output>(soundFont);
-  SDL_AudioSpec wanted{};
-  wanted.freq = kSampleRate;
-  wanted.format = AUDIO_S16SYS;
-  wanted.channels = kChannels;
-  wanted.samples = kBufferFrames;
-  wanted.callback = fillOutput;
-  wanted.userdata = output.get();
-  // No changes allowed: SDL converts to whatever the device takes.
-  output->device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
-  if (output->device == 0) {
-    reason = SDL_GetError();
-    return nullptr;
-  }
-  SDL_PauseAudioDevice(output->device, 0);
+  if (!output->device.Start(reason)) return nullptr;
   return std::make_unique<MixerBackend>(std::move(output));
 }
 

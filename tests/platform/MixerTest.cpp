@@ -133,6 +133,25 @@ TEST(Mixer, TheClickSoundsAndItsEndIsReported) {
   EXPECT_GT(PeakDbfs(audio.Left()), -20.0) << "dBFS";
 }
 
+// The disk driver starts its file afresh whenever the device opens.
+TEST(Mixer, AnIdleOutputClosesAndOpensAgainForTheNextSound) {
+  DiskAudio audio;
+  platform::MediaPlayer click(audio.t.app());
+  int ends = 0;
+  click.OnNotify = [&] { ++ends; };
+  click.FileName = kMusics + "Click.wav";
+  click.Open();
+  click.Play();
+  audio.WaitFor(ends, 1);
+  std::this_thread::sleep_for(std::chrono::seconds(4));
+  click.Play();
+  audio.WaitFor(ends, 2);
+  EXPECT_EQ(ends, 2);
+  audio.Wait(0.1);
+  EXPECT_LT(audio.Frames(), static_cast<std::size_t>(kRate)) << "the output was closed while idle";
+  EXPECT_GT(PeakDbfs(audio.Left()), -20.0) << "and the click sounds once it has opened again";
+}
+
 TEST(Mixer, StoppedMusicResumesWhereItStopped) {
   DiskAudio audio;
   platform::MediaPlayer menu(audio.t.app());
