@@ -23,7 +23,13 @@ void TDataEvents::DataModuleCreate() {
 }
 
 void TDataEvents::LoadJPEGFromRes(std::string_view Name, platform::Bitmap& Graphic) const {
-  platform::LoadJpegResource(Name, Graphic);
+  // Only the main menu's pictures are in the first frame; the other windows' are decoded
+  // once it shows, which brings it to the screen sooner.
+  if (program_.Fmainmenu == nullptr)
+    platform::LoadJpegResource(Name, Graphic);
+  else
+    app().AfterFirstFrame(
+        [name = std::string(Name), &Graphic] { platform::LoadJpegResource(name, Graphic); });
 }
 
 std::string TDataEvents::Crypt(std::string_view Line) const {
@@ -67,7 +73,7 @@ void TDataEvents::ActivateDisplay() {
   if (Unit.DisplayUntouched) return;
   platform::DisplayBackend& display = app().Display();
   const ScreenMode screen{display.ScreenWidth(), display.ScreenHeight(), display.Depth()};
-  if (DisplayIsSuitable(screen)) {
+  if (display.Windowed() || DisplayIsSuitable(screen)) {
     Unit.DisplayUntouched = true;
     return;
   }
@@ -78,9 +84,16 @@ void TDataEvents::ActivateDisplay() {
     refuseDisplay("Can't save display settings; Resolution change failed");
     return;
   }
-  platform::DisplayMode game;
   const auto number = FindGameMode(modes);
-  if (!number || !display.EnumMode(*number, game)) {
+  // Nothing failed: the scaled picture fills the screen instead, and there is nothing to
+  // switch back.
+  if (!number) {
+    display.FillScreen();
+    Unit.DisplayUntouched = true;
+    return;
+  }
+  platform::DisplayMode game;
+  if (!display.EnumMode(*number, game)) {
     refuseDisplay("Can't change the display mode");
     return;
   }
