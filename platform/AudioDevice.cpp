@@ -55,7 +55,9 @@ void AudioDevice::Wake() {
   {
     std::lock_guard lock(mutex_);
     idle_ = false;
+    ++busySpells_;
   }
+  idleChanged_.notify_all();
   std::lock_guard opening(openMutex_);
   std::string reason;
   if (!open_) open(reason);
@@ -67,6 +69,7 @@ void AudioDevice::callback(void* device, Uint8* stream, int len) {
   const bool idle = !self.fill_(stream, len);
   if (idle == self.idle_) return;
   self.idle_ = idle;
+  if (!idle) ++self.busySpells_;
   self.idleChanged_.notify_all();
 }
 
@@ -74,7 +77,9 @@ void AudioDevice::closeWhenIdle() {
   std::unique_lock lock(mutex_);
   while (!quitting_) {
     idleChanged_.wait(lock, [this] { return quitting_ || (open_ && idle_); });
-    if (quitting_ || idleChanged_.wait_for(lock, kGrace, [this] { return quitting_ || !idle_; }))
+    const unsigned spell = busySpells_;
+    if (idleChanged_.wait_for(lock, kGrace,
+                              [&] { return quitting_ || !idle_ || busySpells_ != spell; }))
       continue;
     // Closing joins the audio thread, which needs the mutex to finish its buffer.
     lock.unlock();

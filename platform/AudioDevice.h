@@ -41,6 +41,8 @@ class AudioDevice {
   SDL_AudioDeviceID id_ = 0;
   bool open_ = false;
   bool idle_ = false;
+  // Counts the returns from idle, so that a grace period starts again after each one.
+  unsigned busySpells_ = 0;
   bool quitting_ = false;
   std::thread closer_;
 };
