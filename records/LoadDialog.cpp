@@ -19,6 +19,7 @@ TFloadgame::TFloadgame(platform::Application& app, Program& program)
   CMDcancel.Transparent = true;
   CMDok.OnClick = [this] { CMDokClick(); };
   CMDcancel.OnClick = [this] { CMDcancelClick(); };
+  platform::UseDialogKeys(*this, {&FLBload}, CMDok, CMDcancel);
 }
 
 void TFloadgame::FormCreate() {

@@ -23,6 +23,7 @@ TFsavegame::TFsavegame(platform::Application& app, Program& program)
   FLBsavedgames.OnClick = [this] { FLBsavedgamesClick(); };
   CMDok.OnClick = [this] { CMDokClick(); };
   CMDcancel.OnClick = [this] { CMDcancelClick(); };
+  platform::UseDialogKeys(*this, {&FLBsavedgames, &EDnameOfSave}, CMDok, CMDcancel);
 }
 
 void TFsavegame::FormCreate() {

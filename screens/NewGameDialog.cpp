@@ -22,6 +22,7 @@ TFnewgame::TFnewgame(platform::Application& app, Program& program)
   Ldifficulty.Align = platform::Alignment::Center;
   LBdifficulty.SetItems({"Novice", "Experienced", "Master"});
   SetFocus(&FLBlayout);
+  platform::UseDialogKeys(*this, {&FLBlayout, &LBdifficulty}, CMDok, CMDcancel);
 }
 
 void TFnewgame::FormCreate() {

@@ -5,8 +5,8 @@
 #include "game/GameWindow.h"
 #include "platform/Application.h"
 #include "platform/Resources.h"
-#include "rules/ScrambledLines.h"
 #include "rules/DisplayModes.h"
+#include "rules/ScrambledLines.h"
 #include "shell/Program.h"
 
 TDataEvents::TDataEvents(platform::Application& app, Program& program)
@@ -76,5 +76,6 @@ void TDataEvents::ApplicationEventDeactivate() {
 void TDataEvents::ApplicationEventRestore() {
   ActivateDisplay();
   TFgame* game = program_.Fgame;
-  if (game != nullptr && game->Showing() && !game->Ended()) game->PauseSurface(false);
+  // A game under another window (help, a dialog) waits for the player to come back to it.
+  if (game != nullptr && game->Active() && !game->Ended()) game->PauseSurface(false);
 }
