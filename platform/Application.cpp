@@ -194,6 +194,7 @@ void Application::RunMessageBox(const std::string& text, MessageKind kind) {
   std::cerr << title_ << ": " << line << std::endl;
   MessageBox box(title_, text, kind);
   boxes_.push_back(&box);
+  captured_ = nullptr;  // the release of a press beneath belongs to the box now
   dirty_ = true;
   backend_->MessageShown(title_, text, kind);
   while (!box.Closed()) pumpOnce();
