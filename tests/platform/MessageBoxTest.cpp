@@ -23,11 +23,17 @@ Event mouse(EventType type, platform::Point at) {
   return {.type = type, .pos = at};
 }
 
-// A form with a button under where the box shows, and a timer.
+// A form whose button lies under where the box shows; the form owns it, so the program's
+// end may destroy both.
+struct ButtonForm : platform::Form {
+  using Form::Form;
+  platform::Image button{this, {0, 0, 800, 600}};
+};
+
 struct MessageBoxTest : ::testing::Test {
   TestApp t;
-  platform::Form& form = t.app().Create<platform::Form>();
-  platform::Image button{&form, {0, 0, 800, 600}};
+  ButtonForm& form = t.app().Create<ButtonForm>();
+  platform::Image& button = form.button;
   int buttonClicks = 0;
 
   MessageBoxTest() {
