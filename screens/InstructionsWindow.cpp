@@ -4,10 +4,9 @@
 #include "platform/TextFile.h"
 #include "platform/Utf8.h"
 #include "services/DataModule.h"
-#include "shell/Program.h"
 
-TFinstructions::TFinstructions(platform::Application& app, Program& program)
-    : Form(app, "Finstructions"), program_(program) {
+TFinstructions::TFinstructions(platform::Application& app, TDataEvents& data)
+    : Form(app, "Finstructions"), data_(data) {
   CMDback.Transparent = true;
   CMDback.OnClick = [this] { CMDbackClick(); };
   SetFocus(&Memo);
@@ -15,8 +14,8 @@ TFinstructions::TFinstructions(platform::Application& app, Program& program)
 
 void TFinstructions::FormCreate() {
   platform::LoadBitmapResource("ButtonBack", CMDback.Picture);
-  program_.DataEvents->LoadJPEGFromRes("BGinstructions", Backimage.Picture);
-  const std::string path = program_.DataEvents->DataDir + "Instructions.txt";
+  data_.LoadJPEGFromRes("BGinstructions", Backimage.Picture);
+  const std::string path = data_.DataDir + "Instructions.txt";
   if (platform::FileExists(path))
     Memo.SetText(platform::Utf8FromUtf8OrWindows1252(platform::ReadWholeFile(path)));
   else

@@ -64,11 +64,11 @@ TEST_P(NewGameChoice, OkStartsTheGameOnlyWithALayoutAndADifficulty) {
   EXPECT_EQ(dialog().Showing(), !starts);
   EXPECT_EQ(menu().Showing(), !starts);
   EXPECT_EQ(game().Showing(), starts);
-  EXPECT_EQ(game().LayoutFile, starts ? Layout(c.layout) : "");
-  EXPECT_EQ(game().Difficulty, c.difficulty);
+  EXPECT_EQ(game().State.LayoutFile, starts ? Layout(c.layout) : "");
+  EXPECT_EQ(game().State.Difficulty, c.difficulty);
   if (starts) {
     EXPECT_EQ(t.app().TopForm(), &game());
-    EXPECT_GT(game().PieceCount, 0);
+    EXPECT_GT(game().State.PieceCount, 0);
     EXPECT_TRUE(game().PieceTimer.Enabled());
   }
 }
@@ -133,8 +133,8 @@ TEST_F(NewGame, KeysMoveTheFocusChooseWithArrowsAndAnswerOkOrCancel) {
   t.Key(Key::Enter);
   EXPECT_FALSE(d.Showing());
   EXPECT_TRUE(game().Showing());
-  EXPECT_EQ(game().LayoutFile, Layout("Arena.slo"));
-  EXPECT_EQ(game().Difficulty, 2);
+  EXPECT_EQ(game().State.LayoutFile, Layout("Arena.slo"));
+  EXPECT_EQ(game().State.Difficulty, 2);
 
   t.Key(Key::F2);
   ASSERT_TRUE(d.Showing());
@@ -177,8 +177,8 @@ TEST_F(NewGame, FromTheGameWindowItReplacesTheGameWithoutTheMenu) {
   PickLayout(1);
   PickDifficulty(2);
   ClickOk();
-  EXPECT_EQ(game().LayoutFile, Layout("Big.slo"));
-  EXPECT_EQ(game().Difficulty, 3);
+  EXPECT_EQ(game().State.LayoutFile, Layout("Big.slo"));
+  EXPECT_EQ(game().State.Difficulty, 3);
   EXPECT_EQ(t.app().TopForm(), &game());
   EXPECT_FALSE(menu().Showing());
   EXPECT_TRUE(media->log.empty()) << "the game music goes on";
