@@ -38,7 +38,8 @@ void TFgame::ApplicationDeactivated() {
   if (Showing()) PauseSurface(true);
 }
 
-// An ended game stays paused.
+// An ended game stays paused, and a game under another window (help, a dialog) waits for
+// the player to come back to it.
 void TFgame::ApplicationRestored() {
-  if (Showing() && !Ended()) PauseSurface(false);
+  if (Active() && !Ended()) PauseSurface(false);
 }

@@ -1,6 +1,7 @@
 #include "platform/Application.h"
 
 #include <algorithm>
+#include <iostream>
 
 #include "platform/Headless.h"
 #include "platform/Menu.h"
@@ -46,20 +47,22 @@ void Application::AfterFirstFrame(std::function<void()> work) {
 
 void Application::Run() {
   Start();
-  while (!terminated_) {
-    PresentIfDirty();
-    int timeout = -1;
-    if (const auto deadline = nextDeadline()) {
-      const std::uint64_t now = backend_->Now();
-      timeout = *deadline > now ? static_cast<int>(*deadline - now) : 0;
-    }
-    Event event;
-    if (backend_->WaitEvent(event, timeout)) Dispatch(event);
-    ProcessPosted();
-    fireDueTimers();
-    afterEvent();
-  }
+  while (!terminated_) pumpOnce();
   destroyAll();
+}
+
+void Application::pumpOnce() {
+  PresentIfDirty();
+  int timeout = -1;
+  if (const auto deadline = nextDeadline(); deadline && !destroyed_) {
+    const std::uint64_t now = backend_->Now();
+    timeout = *deadline > now ? static_cast<int>(*deadline - now) : 0;
+  }
+  Event event;
+  if (backend_->WaitEvent(event, timeout)) Dispatch(event);
+  ProcessPosted();
+  fireDueTimers();
+  afterEvent();
 }
 
 void Application::Halt() {
@@ -67,7 +70,8 @@ void Application::Halt() {
 }
 
 void Application::afterEvent() {
-  if (terminated_ && !destroyed_) {
+  // Whatever called the open box is still running: the end waits for it.
+  if (terminated_ && !destroyed_ && boxes_.empty()) {
     destroyAll();
     return;
   }
@@ -89,6 +93,16 @@ void Application::destroyAll() {
 }
 
 void Application::Dispatch(const Event& event) {
+  const bool input = event.type == EventType::MouseDown || event.type == EventType::MouseUp ||
+                     event.type == EventType::MouseMove || event.type == EventType::MouseWheel ||
+                     event.type == EventType::KeyDown || event.type == EventType::TextInput;
+  if (!boxes_.empty() && input) {
+    boxes_.back()->Handle(event);
+    dirty_ = true;
+    return;
+  }
+  if (event.type == EventType::Quit)
+    for (MessageBox* box : boxes_) box->Close();
   if (destroyed_) return;
   switch (event.type) {
     case EventType::MouseDown:
@@ -101,7 +115,7 @@ void Application::Dispatch(const Event& event) {
       Guard([&] {
         if (Form* top = TopForm()) {
           bool handled = false;
-          top->HandleKey(event.key, handled);
+          top->HandleKey(event, handled);
         }
       });
       break;
@@ -145,7 +159,8 @@ void Application::routeMouse(const Event& event) {
     case EventType::MouseDown:
       if (target == nullptr) return;
       captured_ = target;
-      if (target->CanFocus()) top->SetFocus(target);
+      // A picture button takes the focus from Tab only: a click leaves it where typing goes.
+      if (target->CanFocus() && !target->IsButton()) top->SetFocus(target);
       target->MouseDown(event.button, local(target));
       break;
     case EventType::MouseUp:
@@ -177,11 +192,26 @@ void Application::Guard(const std::function<void()>& handler) {
 void Application::ShowException(const std::exception& error) {
   std::string text = error.what();
   if (text.empty() || text.back() != '.') text += '.';
-  backend_->ShowMessage(title_, text, MessageKind::Error);
+  RunMessageBox(text, MessageKind::Error);
 }
 
 void Application::ShowMessage(const std::string& text) {
-  backend_->ShowMessage(title_, text, MessageKind::Plain);
+  RunMessageBox(text, MessageKind::Plain);
+}
+
+void Application::RunMessageBox(const std::string& text, MessageKind kind) {
+  std::string line = text;
+  std::ranges::replace(line, '\n', ' ');
+  std::cerr << title_ << ": " << line << std::endl;
+  MessageBox box(title_, text, kind);
+  boxes_.push_back(&box);
+  captured_ = nullptr;  // the release of a press beneath belongs to the box now
+  dirty_ = true;
+  backend_->MessageShown(title_, text, kind);
+  while (!box.Closed()) pumpOnce();
+  std::erase(boxes_, &box);
+  dirty_ = true;
+  backend_->MessageClosed();
 }
 
 void Application::Minimize() {
@@ -216,14 +246,15 @@ Form* Application::TopForm() const {
 Bitmap Application::Frame() const {
   Bitmap frame(Form::kWidth, Form::kHeight);
   if (const Form* top = TopForm()) top->Compose(frame);
+  for (const MessageBox* box : boxes_) box->Paint(frame);
   return frame;
 }
 
 void Application::PresentIfDirty() {
-  if (!dirty_ || destroyed_) return;
+  if (!dirty_ || (destroyed_ && boxes_.empty())) return;
   dirty_ = false;
-  const Form* top = TopForm();
-  backend_->Present(Frame(), top != nullptr ? top->Caption : title_);
+  // The desktop knows the window by the program's title; the forms' captions stay inside.
+  backend_->Present(Frame(), title_);
 }
 
 void Application::showForm(Form& form) {

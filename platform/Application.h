@@ -13,6 +13,7 @@
 #include "platform/Backend.h"
 #include "platform/Form.h"
 #include "platform/Media.h"
+#include "platform/MessageBox.h"
 
 namespace platform {
 
@@ -67,6 +68,11 @@ class Application {
   void ShowException(const std::exception& error);
   // The program's own message: a plain box with one button.
   void ShowMessage(const std::string& text);
+  // Shows a box over the window and returns when the player closes it. Meanwhile only
+  // the box takes input; timers, media notifications and activation go on as usual.
+  void RunMessageBox(const std::string& text, MessageKind kind);
+  // The box on top, if one shows.
+  const MessageBox* OpenMessage() const { return boxes_.empty() ? nullptr : boxes_.back(); }
   void Minimize();
 
   // The frame of the top showing form.
@@ -98,6 +104,8 @@ class Application {
   void afterEvent();
   void destroyAll();
   void routeMouse(const Event& event);
+  // One turn of a message loop: waits for an event or a timer and handles it.
+  void pumpOnce();
 
   std::unique_ptr<Backend> backend_;
   std::unique_ptr<DisplayBackend> display_;
@@ -107,7 +115,8 @@ class Application {
   Form* mainForm_ = nullptr;
   std::vector<Form*> zOrder_;  // showing forms, top last
   std::vector<Timer*> timers_;
-  Control* captured_ = nullptr;  // the control that took the last mouse down
+  std::vector<MessageBox*> boxes_;  // open message boxes, top last
+  Control* captured_ = nullptr;     // the control that took the last mouse down
   std::mutex postedMutex_;
   std::vector<std::function<void()>> posted_;
   std::vector<std::function<void()>> afterFirstFrame_;

@@ -8,10 +8,9 @@
 #include "platform/Bitmap.h"
 #include "platform/Display.h"
 #include "platform/Event.h"
+#include "platform/MessageBox.h"
 
 namespace platform {
-
-enum class MessageKind { Plain, Error };
 
 class Backend {
  public:
@@ -26,8 +25,13 @@ class Backend {
   // May be called from any thread: ends a WaitEvent early.
   virtual void Wake() = 0;
   virtual void Present(const Bitmap& frame, const std::string& caption) = 0;
-  // Blocks until the player closes it.
-  virtual void ShowMessage(const std::string& title, const std::string& text, MessageKind kind) = 0;
+  // A message box opened over the window, and the last open one closed again.
+  virtual void MessageShown(const std::string& title, const std::string& text, MessageKind kind) {
+    (void)title;
+    (void)text;
+    (void)kind;
+  }
+  virtual void MessageClosed() {}
   virtual void Minimize() = 0;
   // The display modes of this screen; by default a screen that needs no switch.
   virtual std::unique_ptr<DisplayBackend> MakeDisplay();

@@ -75,6 +75,8 @@ void Bitmap::blit(int x, int y, const Bitmap& source, Rect from, const std::uint
   }
   w = std::min({w, source.width_ - sx, width_ - x});
   h = std::min({h, source.height_ - sy, height_ - y});
+  // Wholly past the right or bottom edge of either picture: nothing to copy.
+  if (w <= 0 || h <= 0) return;
   for (int row = 0; row < h; ++row) {
     const std::uint32_t* src = source.Row(sy + row) + sx;
     std::uint32_t* dst = Row(y + row) + x;

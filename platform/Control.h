@@ -54,6 +54,8 @@ class Control {
   }
   virtual void TextInput(const std::string& text) { (void)text; }
   virtual bool CanFocus() const { return false; }
+  // A button takes Enter itself when it has the focus.
+  virtual bool IsButton() const { return false; }
 
   // Draws this control and its visible children, origin at the control's top left.
   void PaintTree(Bitmap& frame, Point origin) const;

@@ -1,5 +1,7 @@
 #include "platform/Controls.h"
 
+#include "platform/Form.h"
+
 namespace platform {
 
 PaintBox::PaintBox(Control* parent, Rect bounds)
@@ -69,6 +71,38 @@ void Image::Paint(Bitmap& frame, Point origin) const {
     frame.DrawTransparent(origin.x, origin.y, Picture);
   else
     frame.Draw(origin.x, origin.y, Picture);
+  if (HasFocus() && Enabled()) DrawFocusRect(frame, {origin.x, origin.y, Width(), Height()});
+}
+
+bool Image::KeyDown(Key key) {
+  if (key != Key::Enter && key != Key::Space) return false;
+  if (OnClick) OnClick();
+  return true;
+}
+
+void UseDialogKeys(Form& dialog, std::vector<Control*> tabOrder, Image& ok, Image& cancel) {
+  ok.TabStop = true;
+  cancel.TabStop = true;
+  tabOrder.push_back(&ok);
+  tabOrder.push_back(&cancel);
+  dialog.TabOrder = std::move(tabOrder);
+  dialog.DefaultButton = &ok;
+  dialog.CancelButton = &cancel;
+}
+
+void DrawFocusRect(Bitmap& frame, Rect box) {
+  const Rect clip{0, 0, frame.width(), frame.height()};
+  auto dot = [&](int x, int y) {
+    if (clip.contains({x, y})) frame.SetPixel(x, y, colors::White);
+  };
+  for (int x = box.x; x < box.right(); x += 2) {
+    dot(x, box.y);
+    dot(x, box.bottom() - 1);
+  }
+  for (int y = box.y; y < box.bottom(); y += 2) {
+    dot(box.x, y);
+    dot(box.right() - 1, y);
+  }
 }
 
 }  // namespace platform

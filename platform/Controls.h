@@ -1,6 +1,7 @@
 #pragma once
 // The basic controls: paint box, label, static text, panel and image.
 #include <string>
+#include <vector>
 
 #include "platform/Control.h"
 #include "platform/Font.h"
@@ -73,12 +74,24 @@ class Image : public Control {
   using Control::Control;
   Bitmap Picture;
   bool Transparent = false;
+  // A picture button that the focus can reach; Enter or Space clicks it then.
+  bool TabStop = false;
 
   // Sizes the control to its picture.
   void AutoSize();
+  bool CanFocus() const override { return TabStop; }
+  bool IsButton() const override { return TabStop; }
+  bool KeyDown(Key key) override;
 
  protected:
   void Paint(Bitmap& frame, Point origin) const override;
 };
+
+// A dialog's keys: Tab and Shift+Tab move along tabOrder, which takes the two picture
+// buttons at its end; Enter clicks ok and Escape clicks cancel.
+void UseDialogKeys(Form& dialog, std::vector<Control*> tabOrder, Image& ok, Image& cancel);
+
+// The dotted frame that marks the control with the keyboard focus.
+void DrawFocusRect(Bitmap& frame, Rect box);
 
 }  // namespace platform

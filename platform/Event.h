@@ -33,6 +33,8 @@ enum class Key {
   PageUp,
   PageDown,
   Tab,
+  Space,
+  Character,  // a letter or digit: see Event::character
 };
 
 enum class MouseButton { Left, Right, Middle };
@@ -55,6 +57,9 @@ struct Event {
   Point pos;  // window pixels
   MouseButton button = MouseButton::Left;
   Key key = Key::None;
+  char character = 0;  // lower-case letter or digit of a Key::Character
+  bool shift = false;
+  bool alt = false;
   int wheel = 0;
   std::string text;
 };

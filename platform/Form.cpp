@@ -1,5 +1,7 @@
 #include "platform/Form.h"
 
+#include <algorithm>
+
 #include "platform/Application.h"
 #include "platform/Menu.h"
 
@@ -54,10 +56,40 @@ void Form::Compose(Bitmap& frame) const {
   if (menu_ != nullptr) menu_->Paint(frame);
 }
 
-void Form::HandleKey(Key key, bool& handled) {
+void Form::HandleKey(const Event& key, bool& handled) {
   handled = menu_ != nullptr && menu_->KeyDown(key);
-  if (!handled && focused_ != nullptr && focused_->Visible() && focused_->Enabled())
-    handled = focused_->KeyDown(key);
+  if (handled) return;
+  if (key.key == Key::Tab && !TabOrder.empty()) {
+    moveFocus(key.shift ? -1 : 1);
+    handled = true;
+    return;
+  }
+  const bool focusUsable = focused_ != nullptr && focused_->Visible() && focused_->Enabled();
+  if (!focusUsable || !focused_->IsButton()) {
+    Control* button = key.key == Key::Enter    ? DefaultButton
+                      : key.key == Key::Escape ? CancelButton
+                                               : nullptr;
+    if (button != nullptr && button->Visible() && button->Enabled() && button->OnClick) {
+      button->OnClick();
+      handled = true;
+      return;
+    }
+  }
+  if (focusUsable) handled = focused_->KeyDown(key.key);
+}
+
+void Form::moveFocus(int step) {
+  const int count = static_cast<int>(TabOrder.size());
+  const auto at = std::ranges::find(TabOrder, focused_);
+  int index = at == TabOrder.end() ? (step > 0 ? -1 : 0) : static_cast<int>(at - TabOrder.begin());
+  for (int tried = 0; tried < count; ++tried) {
+    index = (index + step + count) % count;
+    Control* next = TabOrder[index];
+    if (next->Visible() && next->Enabled()) {
+      SetFocus(next);
+      return;
+    }
+  }
 }
 
 }  // namespace platform

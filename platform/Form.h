@@ -2,6 +2,7 @@
 // A window of the program: an 800 x 600 layer of the one screen window, shown over the
 // others, with its controls and its creation, show, hide, activation and destruction handlers.
 #include <string>
+#include <vector>
 
 #include "platform/Component.h"
 #include "platform/Control.h"
@@ -36,8 +37,15 @@ class Form : public Component, public Control {
   void Compose(Bitmap& frame) const;
   void MarkDirty();
 
-  // Keys reach the menu's shortcuts first, then the focused control.
-  void HandleKey(Key key, bool& handled);
+  // Tab and Shift+Tab move the focus along this order, skipping hidden and disabled controls.
+  std::vector<Control*> TabOrder;
+  // Enter and Escape click these, unless the focused control is a button itself.
+  Control* DefaultButton = nullptr;
+  Control* CancelButton = nullptr;
+
+  // Keys reach the menu first, then the focus order and the dialog buttons, then the
+  // focused control.
+  void HandleKey(const Event& key, bool& handled);
 
  protected:
   friend class Application;
@@ -53,6 +61,8 @@ class Form : public Component, public Control {
   void Paint(Bitmap& frame, Point origin) const override;
 
  private:
+  void moveFocus(int step);
+
   MenuBar* menu_ = nullptr;
   Control* focused_ = nullptr;
 };

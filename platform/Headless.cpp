@@ -6,6 +6,10 @@
 namespace platform {
 
 bool HeadlessBackend::WaitEvent(Event& event, int timeoutMs) {
+  if (queued.empty() && openMessages_ > 0) {
+    event = Event{.type = EventType::KeyDown, .key = Key::Enter};
+    return true;
+  }
   if (queued.empty()) {
     if (timeoutMs > 0) now_ += static_cast<std::uint64_t>(timeoutMs);
     return false;
@@ -21,9 +25,10 @@ void HeadlessBackend::Present(const Bitmap& frame, const std::string& caption) {
   ++presents;
 }
 
-void HeadlessBackend::ShowMessage(const std::string& title, const std::string& text,
-                                  MessageKind kind) {
+void HeadlessBackend::MessageShown(const std::string& title, const std::string& text,
+                                   MessageKind kind) {
   messages.push_back({title, text, kind});
+  ++openMessages_;
 }
 
 class HeadlessTrack : public MediaTrack {

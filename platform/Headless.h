@@ -23,7 +23,9 @@ class HeadlessBackend : public Backend {
   bool WaitEvent(Event& event, int timeoutMs) override;
   void Wake() override {}
   void Present(const Bitmap& frame, const std::string& caption) override;
-  void ShowMessage(const std::string& title, const std::string& text, MessageKind kind) override;
+  // Recorded; while a box shows and nothing is queued, the player answers with Enter.
+  void MessageShown(const std::string& title, const std::string& text, MessageKind kind) override;
+  void MessageClosed() override { --openMessages_; }
   void Minimize() override { ++minimized; }
 
   std::deque<Event> queued;
@@ -35,6 +37,7 @@ class HeadlessBackend : public Backend {
 
  private:
   std::uint64_t now_ = 0;
+  int openMessages_ = 0;
 };
 
 // Media that sound nowhere: the tests read what was opened, played and stopped, and end a

@@ -155,6 +155,15 @@ void ListBox::Paint(Bitmap& frame, Point origin) const {
     if (Align == Alignment::Right) x = row.right() - kTextMargin - text.width;
     DrawTextImage(frame, {x, row.y + textTop}, text, selected ? colors::White : Font.color, clip);
   }
+  if (HasFocus() && Enabled()) {
+    // Around the chosen row when it shows, else around the whole list.
+    const int row = itemIndex_ - top_;
+    const bool rowShows = itemIndex_ >= 0 && row >= 0 && row <= VisibleRowCount();
+    DrawFocusRect(
+        frame, rowShows
+                   ? Intersection({box.x, box.y + row * itemHeight_, textWidth, itemHeight_}, box)
+                   : Rect{box.x, box.y, textWidth, box.h});
+  }
   if (scrollable()) {
     const Rect bar = scrollBarArea();
     ScrollBar::Paint(frame, {origin.x + bar.x, origin.y + bar.y, bar.w, bar.h}, scrollRange());

@@ -25,6 +25,21 @@ void drawText(Bitmap& frame, const std::string& text, Point at, Color color) {
   DrawTextImage(frame, at, RenderText(font, text), color, {0, 0, frame.width(), frame.height()});
 }
 
+// The caption with its marked letter underlined.
+void drawCaption(Bitmap& frame, const MenuItem& item, Point at, Color color) {
+  const std::string text = item.Text();
+  drawText(frame, text, at, color);
+  if (item.Accelerator() == 0) return;
+  const std::size_t index = item.AcceleratorIndex();
+  const int left = TextWidth(menuFont(), std::string_view(text).substr(0, index));
+  const int width = TextWidth(menuFont(), std::string_view(text).substr(index, 1));
+  frame.Fill({at.x + left, at.y + LineHeight(menuFont()) - 1, width, 1}, color);
+}
+
+bool sameLetter(const MenuItem& item, char letter) {
+  return letter != 0 && item.Accelerator() == letter && item.Enabled && !item.IsSeparator();
+}
+
 int textTop(const Rect& box) {
   return box.y + (box.h - LineHeight(menuFont())) / 2;
 }
@@ -51,6 +66,23 @@ std::string MenuItem::Text() const {
     text += Caption[i];
   }
   return text;
+}
+
+std::size_t MenuItem::AcceleratorIndex() const {
+  std::size_t shown = 0;
+  for (std::size_t i = 0; i < Caption.size(); ++i, ++shown) {
+    if (Caption[i] != '&' || i + 1 >= Caption.size()) continue;
+    ++i;
+    if (Caption[i] != '&') return shown;
+  }
+  return std::string::npos;
+}
+
+char MenuItem::Accelerator() const {
+  const std::size_t index = AcceleratorIndex();
+  if (index == std::string::npos) return 0;
+  const char letter = Text()[index];
+  return letter >= 'A' && letter <= 'Z' ? static_cast<char>(letter - 'A' + 'a') : letter;
 }
 
 MenuBar::MenuBar(Form& form) : form_(form), root_(nullptr, "", Key::None) {
@@ -205,46 +237,123 @@ MenuItem* MenuBar::findShortcut(MenuItem& menu, Key key) {
   return nullptr;
 }
 
-bool MenuBar::KeyDown(Key key) {
-  if (open_ != nullptr) {
-    const MenuItem& menu = openSub_ != nullptr ? *openSub_ : *open_;
-    std::vector<const MenuItem*> choices;
-    for (const auto& item : menu.Items())
-      if (!item->IsSeparator() && item->Enabled) choices.push_back(item.get());
-    auto hot = std::ranges::find(choices, hot_);
-    switch (key) {
-      case Key::Escape:
-        if (openSub_ != nullptr)
-          openSub_ = nullptr;
-        else
-          Close();
-        form_.MarkDirty();
-        return true;
-      case Key::Down:
-      case Key::Up:
-        if (choices.empty()) return true;
-        if (hot == choices.end())
-          hot_ = key == Key::Down ? choices.front() : choices.back();
-        else if (key == Key::Down)
-          hot_ = std::next(hot) == choices.end() ? choices.front() : *std::next(hot);
-        else
-          hot_ = hot == choices.begin() ? choices.back() : *std::prev(hot);
-        form_.MarkDirty();
-        return true;
-      case Key::Right:
-        if (hot_ != nullptr && !hot_->Items().empty()) openSub_ = const_cast<MenuItem*>(hot_);
-        form_.MarkDirty();
-        return true;
-      case Key::Enter:
-        if (hot_ != nullptr && hot_->Items().empty())
-          choose(*hot_);
-        else if (hot_ != nullptr)
-          openSub_ = const_cast<MenuItem*>(hot_);
-        return true;
-      default:
-        Close();
+bool MenuBar::KeyDown(const Event& key) {
+  if (open_ != nullptr && openMenuKey(key)) return true;
+  if (key.alt && key.key == Key::Character) {
+    for (const auto& top : root_.Items()) {
+      if (!sameLetter(*top, key.character)) continue;
+      if (top->Items().empty())
+        choose(*top);
+      else
+        openByKey(*top);
+      return true;
     }
+    return false;
   }
+  return runShortcut(key.key);
+}
+
+bool MenuBar::openMenuKey(const Event& key) {
+  const MenuItem& menu = openSub_ != nullptr ? *openSub_ : *open_;
+  std::vector<const MenuItem*> choices;
+  for (const auto& item : menu.Items())
+    if (!item->IsSeparator() && item->Enabled) choices.push_back(item.get());
+  auto hot = std::ranges::find(choices, hot_);
+  switch (key.key) {
+    case Key::Escape:
+      if (openSub_ != nullptr) {
+        hot_ = openSub_;
+        openSub_ = nullptr;
+      } else {
+        Close();
+      }
+      form_.MarkDirty();
+      return true;
+    case Key::Down:
+    case Key::Up:
+      if (choices.empty()) return true;
+      if (hot == choices.end())
+        hot_ = key.key == Key::Down ? choices.front() : choices.back();
+      else if (key.key == Key::Down)
+        hot_ = std::next(hot) == choices.end() ? choices.front() : *std::next(hot);
+      else
+        hot_ = hot == choices.begin() ? choices.back() : *std::prev(hot);
+      form_.MarkDirty();
+      return true;
+    case Key::Right:
+      if (hot_ != nullptr && !hot_->Items().empty() && openSub_ == nullptr)
+        openSubByKey(*hot_);
+      else if (MenuItem* next = topNeighbour(1))
+        openByKey(*next);
+      return true;
+    case Key::Left:
+      if (openSub_ != nullptr) {
+        hot_ = openSub_;
+        openSub_ = nullptr;
+        form_.MarkDirty();
+      } else if (MenuItem* previous = topNeighbour(-1)) {
+        openByKey(*previous);
+      }
+      return true;
+    case Key::Enter:
+      if (hot_ != nullptr && hot_->Items().empty())
+        choose(*hot_);
+      else if (hot_ != nullptr)
+        openSubByKey(*hot_);
+      return true;
+    case Key::Character: {
+      if (key.alt) break;
+      const auto marked = std::ranges::find_if(
+          choices, [&](const MenuItem* item) { return sameLetter(*item, key.character); });
+      if (marked == choices.end()) return true;
+      if ((*marked)->Items().empty())
+        choose(**marked);
+      else
+        openSubByKey(**marked);
+      return true;
+    }
+    default:
+      break;
+  }
+  Close();
+  return false;
+}
+
+void MenuBar::openByKey(MenuItem& top) {
+  if (top.Items().empty()) return;
+  Open(top);
+  for (const auto& item : top.Items())
+    if (!item->IsSeparator() && item->Enabled) {
+      hot_ = item.get();
+      break;
+    }
+}
+
+void MenuBar::openSubByKey(const MenuItem& item) {
+  openSub_ = const_cast<MenuItem*>(&item);
+  hot_ = nullptr;
+  for (const auto& sub : item.Items())
+    if (!sub->IsSeparator() && sub->Enabled) {
+      hot_ = sub.get();
+      break;
+    }
+  form_.MarkDirty();
+}
+
+MenuItem* MenuBar::topNeighbour(int step) const {
+  const auto& tops = root_.Items();
+  const int count = static_cast<int>(tops.size());
+  int index = 0;
+  while (index < count && tops[index].get() != open_) ++index;
+  for (int tried = 1; tried < count; ++tried) {
+    MenuItem* candidate = tops[(index + step * tried + count * count) % count].get();
+    if (candidate->Enabled && !candidate->Items().empty()) return candidate;
+  }
+  return nullptr;
+}
+
+bool MenuBar::runShortcut(Key key) {
+  if (key == Key::None || key == Key::Character) return false;
   MenuItem* item = findShortcut(root_, key);
   if (item == nullptr) return false;
   std::vector<MenuItem*> chain;
@@ -262,7 +371,7 @@ void MenuBar::Paint(Bitmap& frame) const {
     const bool open = top.get() == open_;
     if (open) frame.Fill(box, kHighlight);
     const Color text = !top->Enabled ? kDisabledText : open ? colors::White : colors::Black;
-    drawText(frame, top->Text(), {box.x + kBarPadding, textTop(box)}, text);
+    drawCaption(frame, *top, {box.x + kBarPadding, textTop(box)}, text);
   }
   if (open_ == nullptr) return;
   paintDrop(frame, *open_, dropOrigin());
@@ -288,7 +397,7 @@ void MenuBar::paintDrop(Bitmap& frame, const MenuItem& menu, Point at) const {
     const bool hot = &item == hot_ || &item == openSub_;
     if (hot && item.Enabled) frame.Fill(row.box, kHighlight);
     const Color text = !item.Enabled ? kDisabledText : hot ? colors::White : colors::Black;
-    drawText(frame, item.Text(), {row.box.x + 20, textTop(row.box)}, text);
+    drawCaption(frame, item, {row.box.x + 20, textTop(row.box)}, text);
     if (item.ShortCut != Key::None) {
       const std::string name = keyName(item.ShortCut);
       drawText(frame, name, {row.box.right() - 16 - TextWidth(menuFont(), name), textTop(row.box)},

@@ -29,6 +29,9 @@ class MenuItem {
   bool IsSeparator() const { return Caption == "-"; }
   // The caption as shown: accelerator marks removed.
   std::string Text() const;
+  // The lower-case letter marked with '&', or 0; its place in Text().
+  char Accelerator() const;
+  std::size_t AcceleratorIndex() const;
   void Click() const {
     if (OnClick) OnClick();
   }
@@ -47,8 +50,10 @@ class MenuBar {
   MenuItem& Add(std::string caption, Key shortcut = Key::None);
   const std::vector<std::unique_ptr<MenuItem>>& Items() const { return root_.Items(); }
 
-  // Runs a shortcut's clicks; false when no enabled command has this key.
-  bool KeyDown(Key key);
+  // In an open menu: arrows, Enter, Escape and the marked letters. Otherwise Alt with a
+  // marked letter opens its menu, and a function key runs its shortcut's clicks. False when
+  // the menu has no use for the key.
+  bool KeyDown(const Event& key);
   // True when the menu took the mouse event (on the bar, or anywhere while a menu is open).
   bool HandleMouse(const Event& event);
   bool IsOpen() const { return open_ != nullptr; }
@@ -70,6 +75,12 @@ class MenuBar {
   const MenuItem* itemAt(Point at, bool& onMenu) const;
   void choose(const MenuItem& item);
   MenuItem* findShortcut(MenuItem& menu, Key key);
+  bool openMenuKey(const Event& key);
+  // Opens a top-level item by keyboard: its first command is highlighted.
+  void openByKey(MenuItem& top);
+  void openSubByKey(const MenuItem& item);
+  MenuItem* topNeighbour(int step) const;
+  bool runShortcut(Key key);
   void paintDrop(Bitmap& frame, const MenuItem& menu, Point at) const;
 
   Form& form_;

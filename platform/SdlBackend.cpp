@@ -43,6 +43,8 @@ Key translateKey(SDL_Keycode code) {
       return Key::PageDown;
     case SDLK_TAB:
       return Key::Tab;
+    case SDLK_SPACE:
+      return Key::Space;
     default:
       return Key::None;
   }
@@ -162,16 +164,6 @@ class SdlBackend : public Backend {
     presenter_.Present(window_, frame);
   }
 
-  void ShowMessage(const std::string& title, const std::string& text, MessageKind kind) override {
-    const Uint32 flags =
-        kind == MessageKind::Error ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_INFORMATION;
-    // The box takes the focus; that is not the application losing it.
-    ownBoxOpen_ = true;
-    SDL_ShowSimpleMessageBox(flags, title.c_str(), text.c_str(), window_);
-    ownBoxOpen_ = false;
-    ignoreFocusLossUntil_ = SDL_GetTicks64() + 500;
-  }
-
   void Minimize() override { SDL_MinimizeWindow(window_); }
 
   std::unique_ptr<DisplayBackend> MakeDisplay() override {
@@ -200,10 +192,11 @@ class SdlBackend : public Backend {
         return true;
       }
       case SDL_KEYDOWN:
-        event.type = EventType::KeyDown;
-        event.key = translateKey(raw.key.keysym.sym);
+        translateKeyDown(raw.key.keysym, event);
         return event.key != Key::None;
       case SDL_TEXTINPUT:
+        // Alt with a letter is a menu's accelerator, not typing.
+        if ((SDL_GetModState() & KMOD_ALT) != 0) return false;
         event.type = EventType::TextInput;
         event.text = raw.text.text;
         return true;
@@ -217,10 +210,22 @@ class SdlBackend : public Backend {
     }
   }
 
+  static void translateKeyDown(const SDL_Keysym& key, Event& event) {
+    event.type = EventType::KeyDown;
+    event.shift = (key.mod & KMOD_SHIFT) != 0;
+    event.alt = (key.mod & KMOD_ALT) != 0;
+    const bool letter = key.sym >= SDLK_a && key.sym <= SDLK_z;
+    if (letter || (key.sym >= SDLK_0 && key.sym <= SDLK_9)) {
+      event.key = Key::Character;
+      event.character = static_cast<char>(key.sym);
+      return;
+    }
+    event.key = translateKey(key.sym);
+  }
+
   bool translateWindow(const SDL_WindowEvent& raw, Event& event) {
     switch (raw.event) {
       case SDL_WINDOWEVENT_FOCUS_LOST:
-        if (ownBoxOpen_ || SDL_GetTicks64() < ignoreFocusLossUntil_) return false;
         event.type = EventType::Deactivate;
         return true;
       case SDL_WINDOWEVENT_MINIMIZED:
@@ -262,8 +267,6 @@ class SdlBackend : public Backend {
   SdlPresenter presenter_;
   Uint32 wakeEvent_ = 0;
   std::string caption_;
-  bool ownBoxOpen_ = false;
-  std::uint64_t ignoreFocusLossUntil_ = 0;
   bool minimized_ = false;
 };
 

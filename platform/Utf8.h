@@ -1,6 +1,7 @@
 #pragma once
 // Stepping through UTF-8 text by characters (code points), never splitting one.
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace platform {
@@ -15,5 +16,11 @@ std::size_t PreviousCharacter(std::string_view text, std::size_t pos);
 std::size_t CharacterCount(std::string_view text);
 // The byte length of the first `count` characters of text (all of it when it has fewer).
 std::size_t BytesOfCharacters(std::string_view text, std::size_t count);
+
+// Whether text is well-formed UTF-8 (no overlong forms, surrogates or values past U+10FFFF).
+bool IsValidUtf8(std::string_view text);
+// Text as UTF-8: kept when it already is, else read as Windows-1252, the single-byte
+// characters of older text files.
+std::string Utf8FromUtf8OrWindows1252(std::string_view text);
 
 }  // namespace platform

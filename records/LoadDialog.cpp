@@ -14,6 +14,7 @@ TFloadgame::TFloadgame(platform::Application& app, TDataEvents& data)
   CMDcancel.Transparent = true;
   CMDok.OnClick = [this] { CMDokClick(); };
   CMDcancel.OnClick = [this] { CMDcancelClick(); };
+  platform::UseDialogKeys(*this, {&FLBload}, CMDok, CMDcancel);
 }
 
 void TFloadgame::FormCreate() {

@@ -21,6 +21,7 @@ TFsavegame::TFsavegame(platform::Application& app, TDataEvents& data)
   FLBsavedgames.OnClick = [this] { FLBsavedgamesClick(); };
   CMDok.OnClick = [this] { CMDokClick(); };
   CMDcancel.OnClick = [this] { CMDcancelClick(); };
+  platform::UseDialogKeys(*this, {&FLBsavedgames, &EDnameOfSave}, CMDok, CMDcancel);
 }
 
 void TFsavegame::FormCreate() {

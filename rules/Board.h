@@ -68,6 +68,9 @@ Layout ReadLayout(const std::string& path, std::string_view kind = "layout file"
 Layout ReadLayout(ScrambledFileReader& file, const std::string& path,
                   std::string_view kind = "layout file");
 
+// Why a game of this layout could be neither won nor lost, or none when it can end.
+std::optional<std::string> WhyItCannotEnd(const Layout& layout);
+
 // Raises "The <kind> <path> cannot be played: <reason>".
 [[noreturn]] void RefusePlayFile(std::string_view kind, const std::string& path,
                                  const std::string& reason);

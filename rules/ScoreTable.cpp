@@ -1,5 +1,9 @@
 #include "rules/ScoreTable.h"
 
+#include <algorithm>
+#include <functional>
+#include <utility>
+
 #include "platform/Convert.h"
 #include "rules/ScrambledLines.h"
 
@@ -7,6 +11,20 @@ namespace {
 std::int32_t scoreAt(const std::vector<std::string>& scores, int index) {
   if (index >= static_cast<int>(scores.size())) throw platform::ListError(index);
   return platform::StrToInt(scores[index]);
+}
+
+// Best first, places of equal score in their old order, so that FindPlace finds every
+// later offer's place.
+void sortByScore(ScoreLists& table) {
+  std::vector<std::pair<std::int32_t, int>> order;
+  for (int i = 0; i < kPlaces; ++i) order.emplace_back(platform::StrToInt(table.scores[i]), i);
+  std::ranges::stable_sort(order, std::greater{}, &std::pair<std::int32_t, int>::first);
+  ScoreLists sorted;
+  for (const auto& [score, from] : order) {
+    sorted.names.push_back(std::move(table.names[from]));
+    sorted.scores.push_back(std::move(table.scores[from]));
+  }
+  table = std::move(sorted);
 }
 }  // namespace
 
@@ -34,6 +52,7 @@ void WriteScoreFile(const std::string& path, const ScoreLists& table) {
 }
 
 std::optional<platform::ConvertError> RebuildScoreLists(ScoreLists& table) {
+  const bool missingPlaces = table.names.size() < kPlaces || table.scores.size() < kPlaces;
   table.names.resize(kPlaces);
   table.scores.resize(kPlaces);
   std::optional<platform::ConvertError> firstError;
@@ -45,6 +64,7 @@ std::optional<platform::ConvertError> RebuildScoreLists(ScoreLists& table) {
       score = "0";
     }
   }
+  if (firstError || missingPlaces) sortByScore(table);
   return firstError;
 }
 

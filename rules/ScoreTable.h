@@ -26,8 +26,9 @@ ScoreLists ReadScoreFile(ScrambledFileReader& file);
 // Writes a new file and renames it over the old one, so the old table survives a failure.
 void WriteScoreFile(const std::string& path, const ScoreLists& table);
 
-// Makes the table ten well-formed places: missing places join with empty names, and a score
-// text that is not a number becomes "0". Returns the conversion error of the first such
+// Makes the table ten well-formed places: missing places join with empty names, a score
+// text that is not a number becomes "0", and a table so mended is put back in descending
+// order of score (stable). Returns the conversion error of the first such
 // score, the one worth reporting.
 std::optional<platform::ConvertError> RebuildScoreLists(ScoreLists& table);
 

@@ -2,6 +2,7 @@
 
 #include "platform/Resources.h"
 #include "platform/TextFile.h"
+#include "platform/Utf8.h"
 #include "services/DataModule.h"
 
 TFinstructions::TFinstructions(platform::Application& app, TDataEvents& data)
@@ -16,7 +17,7 @@ void TFinstructions::FormCreate() {
   data_.LoadJPEGFromRes("BGinstructions", Backimage.Picture);
   const std::string path = data_.DataDir + "Instructions.txt";
   if (platform::FileExists(path))
-    Memo.SetText(platform::ReadWholeFile(path));
+    Memo.SetText(platform::Utf8FromUtf8OrWindows1252(platform::ReadWholeFile(path)));
   else
     Memo.Add("(Missing file \"Instructions.txt\")");
 }

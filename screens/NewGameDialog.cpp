@@ -19,6 +19,7 @@ TFnewgame::TFnewgame(platform::Application& app, TDataEvents& data)
   Ldifficulty.Align = platform::Alignment::Center;
   LBdifficulty.SetItems({"Novice", "Experienced", "Master"});
   SetFocus(&FLBlayout);
+  platform::UseDialogKeys(*this, {&FLBlayout, &LBdifficulty}, CMDok, CMDcancel);
 }
 
 void TFnewgame::FormCreate() {

@@ -12,7 +12,7 @@ class Play : public GameFixture {
  protected:
   void SetUp() override {
     std::vector<std::string> rows(12, std::string(16, '0'));
-    rows[0] = "2000000000000000";
+    rows[0] = "1100000000000000";
     StartGame(WriteLayout("Two.slo", 2, rows), 2);
     // A fixed board: row 2 holds stacks of heights 1, 2, 1 in columns 1..3 (the middle one's top
     // layer 2 is free, layer 1 would be blocked); column 16 and a lone tile in column 8.

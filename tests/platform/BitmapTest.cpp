@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "platform/Bitmap.h"
 
 namespace {
@@ -29,6 +31,17 @@ TEST(Bitmap, DrawingIsClippedAtEveryEdge) {
   EXPECT_EQ(target.Pixel(1, 1), kRed);
   EXPECT_EQ(target.Pixel(2, 1), kBlue);
   EXPECT_EQ(target.Pixel(2, 2), kRed);
+}
+
+// Wholly past an edge copies nothing (a negative length would write out of bounds).
+TEST(Bitmap, DrawingWhollyPastAnEdgeLeavesTheTarget) {
+  const Bitmap sprite(4, 4, kRed);
+  for (const auto& [x, y] : {std::pair{3, 0}, {7, 1}, {0, 3}, {1, 9}, {-4, 0}, {0, -6}}) {
+    Bitmap target(3, 3, kBlue);
+    target.Draw(x, y, sprite);
+    for (int py = 0; py < 3; ++py)
+      for (int px = 0; px < 3; ++px) EXPECT_EQ(target.Pixel(px, py), kBlue) << x << "," << y;
+  }
 }
 
 TEST(Bitmap, StretchDrawScalesTheWholeSource) {

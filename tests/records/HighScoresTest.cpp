@@ -146,7 +146,7 @@ TEST_F(HighScoresTest, ADamagedFileIsReportedOnceAndRebuiltSoWinsStillEnter) {
       {"a word for a score",
        withLines({"a", "9", "b", "lots", "c", "7", "d", "6", "e", "5", "f", "4", "g", "3"}),
        "'lots' is not a valid integer value.",
-       {"9", "0", "7", "6", "5", "4", "3", "0", "0", "0"}},
+       {"9", "7", "6", "5", "4", "3", "0", "0", "0", "0"}},
   };
   for (const auto& c : cases) {
     c.damage();

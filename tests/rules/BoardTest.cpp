@@ -227,6 +227,38 @@ TEST(ReadLayout, RefusesFilesItCannotDeal) {
   EXPECT_THROW(ReadLayout(dir.path() + "missing.slo"), platform::InOutError);
 }
 
+// Up to five tiles are all of one kind, so nothing is ever dropped and only pairs from two
+// stacks end the game: the tallest stack must not outnumber the others by more than one.
+TEST(ReadLayout, RefusesLayoutsWhoseGameCouldNeverEnd) {
+  TempDir dir;
+  const struct {
+    const char* firstRow;
+    int count;
+    bool refused;
+  } cases[] = {
+      {"1000000000000000", 1, true},  {"2000000000000000", 2, true},
+      {"1000000000000001", 2, false}, {"3000000000000000", 3, true},
+      {"2100000000000000", 3, false}, {"1110000000000000", 3, false},
+      {"3100000000000000", 4, true},  {"2200000000000000", 4, false},
+      {"5000000000000000", 5, true},  {"4100000000000000", 5, true},
+      {"3200000000000000", 5, false}, {"3010100000000000", 5, false},
+      {"5100000000000000", 6, false}, {"5000000000000005", 10, false},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> lines{std::to_string(c.count), c.firstRow};
+    for (int r = 2; r <= 12; ++r) lines.push_back(std::string(16, '0'));
+    const std::string path = dir.path() + "small.slo";
+    WriteScrambledLines(path, lines);
+    const std::string error = ErrorOf([&] { ReadLayout(path); });
+    if (!c.refused) {
+      EXPECT_EQ(error, "no error") << c.firstRow;
+    } else {
+      EXPECT_NE(error.find("cannot be played"), std::string::npos) << c.firstRow << ": " << error;
+      EXPECT_NE(error.find("never ends"), std::string::npos) << c.firstRow << ": " << error;
+    }
+  }
+}
+
 TEST(ReadLayout, EveryShippedLayoutIsWellFormed) {
   for (const auto& entry : std::filesystem::directory_iterator(QUORVEL_SOURCE_DIR "/data/Layout")) {
     const Layout layout = ReadLayout(entry.path().string());

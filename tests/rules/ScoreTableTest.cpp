@@ -78,7 +78,7 @@ TEST(HighScoreTable, RebuildingGivesTenWellFormedPlacesAndNamesTheFirstFault) {
        "'' is not a valid integer value"},
       {"words",
        {"9", "x", "7", "6", "5", "4", "3", "2", "1", "y"},
-       {"9", "0", "7", "6", "5", "4", "3", "2", "1", "0"},
+       {"9", "7", "6", "5", "4", "3", "2", "1", "0", "0"},
        "'x' is not a valid integer value"},
       {"blanks and signs",
        {" 9", "+8", "-7", "6", "5", "4", "3", "2", "1", "0"},
@@ -97,6 +97,19 @@ TEST(HighScoreTable, RebuildingGivesTenWellFormedPlacesAndNamesTheFirstFault) {
       EXPECT_STREQ(error->what(), c.error) << c.what;
     }
   }
+}
+
+TEST(HighScoreTable, ARebuiltTableIsBestFirstSoALaterWinFindsItsPlace) {
+  ScoreLists table{{"A", "B", "C", "D", "E", "F", "G", "H", "I", "J"},
+                   {"100", "lots", "80", "80", "60", "50", "40", "30", "20", "10"}};
+  ASSERT_TRUE(RebuildScoreLists(table));
+  EXPECT_EQ(table.scores, (Texts{"100", "80", "80", "60", "50", "40", "30", "20", "10", "0"}));
+  // Equal scores keep their order; each name goes with its score.
+  EXPECT_EQ(table.names, (Texts{"A", "C", "D", "E", "F", "G", "H", "I", "J", "B"}));
+  const auto place = FindPlace(table.scores, 55);
+  ASSERT_EQ(place, 4);
+  InsertScore(table, *place, 55);
+  EXPECT_EQ(table.scores, (Texts{"100", "80", "80", "60", "55", "50", "40", "30", "20", "10"}));
 }
 
 TEST(HighScoreFile, TwentyScrambledLinesThatReadBackWhole) {

@@ -51,13 +51,40 @@ TEST_F(InstructionsTest, TheFileIsShownLineByLineWhateverItsLineEnds) {
   }
 }
 
+TEST_F(InstructionsTest, TheTextIsReadAsUtf8WhenItIsAndAsWindows1252Otherwise) {
+  const struct {
+    const char* what;
+    std::string bytes;
+    std::string shown;
+  } cases[] = {
+      {"UTF-8", "Caf\xC3\xA9 \xE2\x80\x94 na\xC3\xAFve \xE2\x82\xAC",
+       "Caf\xC3\xA9 \xE2\x80\x94 na\xC3\xAFve \xE2\x82\xAC"},
+      {"Windows-1252", "Caf\xE9 \x97 na\xEFve \x80",
+       "Caf\xC3\xA9 \xE2\x80\x94 na\xC3\xAFve \xE2\x82\xAC"},
+      {"both: one stray byte makes the whole file single-byte", "\xC3\xA9\xE9",
+       "\xC3\x83\xC2\xA9\xC3\xA9"},
+      {"an overlong form is no UTF-8", "\xC0\xAF", "\xC3\x80\xC2\xAF"},
+      {"a UTF-8 sequence cut at the end", "ok\xE2\x80", "ok\xC3\xA2\xE2\x82\xAC"},
+  };
+  for (const auto& c : cases) {
+    WriteFileBytes("Instructions.txt", c.bytes + "\r\n");
+    TestApp fresh;
+    Program other;
+    other.DataEvents = &fresh.app().Create<TDataEvents>();
+    auto& window = fresh.app().Create<TFinstructions>(*other.DataEvents);
+    EXPECT_EQ(window.Memo.Lines(), Lines{c.shown}) << c.what;
+  }
+}
+
 TEST_F(InstructionsTest, BackUncoversTheWindowBeneath) {
   auto& window = create();
   platform::Form* beneath = t.app().TopForm();
   window.Show();
   EXPECT_EQ(t.app().TopForm(), &window);
   t.app().PresentIfDirty();
-  EXPECT_EQ(t.backend().lastCaption, "Finstructions");
+  // The form keeps its caption; the desktop's title for the window stays the program's.
+  EXPECT_EQ(window.Caption, "Finstructions");
+  EXPECT_EQ(t.backend().lastCaption, "Quorvel");
   t.Click(56 + 85, 54 + 28);
   EXPECT_FALSE(window.Showing());
   EXPECT_EQ(t.app().TopForm(), beneath);

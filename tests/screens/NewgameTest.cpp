@@ -98,6 +98,51 @@ TEST_F(NewGame, CancelThenReopenShowsNoSelection) {
   EXPECT_TRUE(dialog().Showing());
 }
 
+TEST_F(NewGame, KeysMoveTheFocusChooseWithArrowsAndAnswerOkOrCancel) {
+  using platform::Key;
+  Open();
+  auto& d = dialog();
+  auto tab = [&](bool back = false) {
+    t.app().Dispatch({.type = platform::EventType::KeyDown, .key = Key::Tab, .shift = back});
+  };
+  auto okArea = [&] {
+    t.app().PresentIfDirty();
+    const platform::Bitmap& frame = t.backend().lastFrame;
+    std::vector<platform::Color> pixels;
+    for (int x = 413; x < 413 + 169; ++x) pixels.push_back(frame.Pixel(x, 267));
+    return pixels;
+  };
+  const auto unmarked = okArea();
+  EXPECT_EQ(d.Focused(), &d.FLBlayout);
+  const std::vector<platform::Control*> order{&d.LBdifficulty, &d.CMDok, &d.CMDcancel,
+                                              &d.FLBlayout};
+  for (platform::Control* next : order) {
+    tab();
+    EXPECT_EQ(d.Focused(), next);
+    if (next == &d.CMDok) {
+      EXPECT_NE(okArea(), unmarked) << "the focused Ok is not marked";
+    }
+  }
+  tab(true);
+  EXPECT_EQ(d.Focused(), &d.CMDcancel);
+  tab();
+  t.Key(Key::Down);  // Arena
+  tab();
+  t.Key(Key::Down);
+  t.Key(Key::Down);  // Experienced
+  t.Key(Key::Enter);
+  EXPECT_FALSE(d.Showing());
+  EXPECT_TRUE(game().Showing());
+  EXPECT_EQ(game().State.LayoutFile, Layout("Arena.slo"));
+  EXPECT_EQ(game().State.Difficulty, 2);
+
+  t.Key(Key::F2);
+  ASSERT_TRUE(d.Showing());
+  t.Key(Key::Escape);
+  EXPECT_FALSE(d.Showing());
+  EXPECT_TRUE(game().Active());
+}
+
 TEST_F(NewGame, AnEmptyOrMissingLayoutFolderListsNothingAndOkNeverStarts) {
   std::filesystem::remove_all(dir.path() + "Layout");
   Open();

@@ -225,6 +225,27 @@ TEST_F(ActivationTest, AnEndedGameStaysEnded) {
   EXPECT_EQ(game().State.PieceCount, tiles);
 }
 
+TEST_F(ActivationTest, AGameUnderAnotherWindowStaysPausedUntilThePlayerComesBack) {
+  using platform::Key;
+  for (const Key opens : {Key::F1, Key::F2, Key::F3, Key::F4}) {
+    StartGame(dir.path() + "Layout/Pyramid.slo", 1);
+    t.Key(opens);
+    ASSERT_FALSE(game().Active()) << "key " << static_cast<int>(opens);
+    t.app().Dispatch({.type = platform::EventType::Deactivate});
+    t.app().Dispatch({.type = platform::EventType::Restore});
+    const int tiles = game().State.PieceCount;
+    t.app().AdvanceClock(60000);
+    EXPECT_EQ(game().State.PieceCount, tiles) << "key " << static_cast<int>(opens);
+    EXPECT_TRUE(game().State.Paused);
+    // Back on the game it is a paused game like any other: F6 goes on.
+    t.app().TopForm()->Hide();
+    ASSERT_TRUE(game().Active());
+    EXPECT_TRUE(game().State.Paused);
+    t.Key(Key::F6);
+    EXPECT_FALSE(game().State.Paused);
+  }
+}
+
 TEST_F(ActivationTest, AHiddenGameWindowIsNeitherPausedNorContinued) {
   StartGame(dir.path() + "Layout/Pyramid.slo", 1);
   game().PauseSurface(true);

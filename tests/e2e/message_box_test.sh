@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# The real program under Xvfb: a layout with a stack 9 high, chosen in the new-game dialog,
+# is refused in a message box drawn inside the window (its title band is seen on the
+# screen and its text on standard error); Enter closes it, and the program goes on: Cancel
+# leads back to the main menu and Exit ends it cleanly.
+# Exits 77 (skipped) where Xvfb cannot start.
+set -euo pipefail
+binary=$1
+data=$2
+helper=$3
+work=$(mktemp -d)
+. "$(dirname "$0")/x_session.sh"
+cp -r "$data" "$work/data"
+"$helper" write-layout "$work/data/Layout/A Tower.slo" 9 9000000000000000
+
+start_xvfb
+start_game "$binary"
+band_pixels() {  # the pixels in the message box's title colour
+  convert "$1" -fill black +opaque "rgb(60,50,30)" -fill white -opaque "rgb(60,50,30)" \
+    -format '%[fx:round(mean*w*h)]' info:
+}
+
+menu=$(shot menu)
+click 398 207                      # New Game
+dialog=$(shot new-game "$menu")
+click 280 207                      # the first layout: "A Tower"
+click 490 207                      # Novice
+chosen=$(shot chosen "$dialog")
+click 497 295                      # Ok: the layout is refused
+box=$(shot message-box "$chosen")
+[ "$(band_pixels "$box")" -gt 2000 ] || fail "no message box on the screen"
+grep -q "A Tower.slo cannot be played" "$work/game.log" || fail "the refusal is not on standard error"
+
+xdotool key --window "$window" Return
+closed=$(shot box-closed "$box")
+[ "$(band_pixels "$closed")" -eq 0 ] || fail "Enter left the box on the screen"
+differs "$chosen" "$closed" && fail "the dialog is not back as it was"
+
+click 497 355                      # Cancel: back to the main menu
+back=$(shot back-to-menu "$closed")
+differs "$closed" "$back" || fail "the program did not go on after the box"
+xdotool mousemove --sync 398 500 click 1   # Exit
+for _ in $(seq 50); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$game" 2>/dev/null && fail "the program did not end on Exit"
+wait "$game" || fail "the program ended with an error"
+game=""
+echo "PASS"
