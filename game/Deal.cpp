@@ -12,6 +12,8 @@ void TFgame::FormatSurface() {
   Seconds = 0;
   Unit.TileQueue = {};
   Unit.PieceSelected = false;
+  clearHint();
+  Helps = {};
 }
 
 void TFgame::NewLayout() {

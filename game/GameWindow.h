@@ -4,12 +4,15 @@
 #include <cstdint>
 #include <string>
 
-#include "rules/Board.h"
+#include "game/BoardSurface.h"
+#include "game/Helps.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
 #include "platform/Media.h"
 #include "platform/Menu.h"
 #include "platform/Timer.h"
+#include "rules/Board.h"
+#include "rules/Cursor.h"
 
 struct Program;
 
@@ -42,16 +45,19 @@ class TFgame : public platform::Form {
   platform::MenuItem& Loadgame1;
   platform::MenuItem& Savegame1;
   platform::MenuItem& Restart1;
+  platform::MenuItem& Hint1;
   platform::MenuItem& Mainmenu1;
   platform::MenuItem& N2;
   platform::MenuItem& Help1;
   platform::MenuItem& heme1;
   platform::MenuItem& Standard1;
   platform::MenuItem& Hieroglyphs1;
+  platform::MenuItem& Music1;
+  platform::MenuItem& Sound1;
   platform::MenuItem& N1;
   platform::MenuItem& Exit1;
   platform::MenuItem& Pause1;
-  platform::PaintBox Surface{this, {0, 0, 800, 581}};
+  BoardSurface Surface{this, {0, 0, 800, 581}};
   platform::Image CurImage{this, {4, 36, 32, 30}};
   platform::Panel Pmessage{this, {208, 172, 377, 193}};
   platform::Label Lheadline{&Pmessage, {4, 16, 369, 16}, "HeadLine"};
@@ -62,6 +68,7 @@ class TFgame : public platform::Form {
   platform::MediaPlayer GamePlayer;
   platform::MediaPlayer SoundPlayer;
   platform::Timer PieceTimer;
+  platform::Timer HintTimer;
 
   // The game.
   std::string LayoutFile;
@@ -71,6 +78,7 @@ class TFgame : public platform::Form {
   std::int32_t Seconds = 0;
   std::int32_t PieceCount = 0;
   GameUnit Unit;
+  HelpState Helps;
 
   void NewLayout();
   void FixQueue();
@@ -97,6 +105,9 @@ class TFgame : public platform::Form {
   void Standard1Click();
   void Hieroglyphs1Click();
   void Exit1Click();
+  void Hint1Click();
+  void Music1Click();
+  void Sound1Click();
   void CMDokClick();
   void GamePlayerNotify();
 
@@ -106,6 +117,7 @@ class TFgame : public platform::Form {
   void FormActivate() override;
   void FormShow() override;
   void FormHide() override;
+  bool FormKeyDown(platform::Key key) override;
 
  private:
   void wireControls();
@@ -117,6 +129,14 @@ class TFgame : public platform::Form {
   void selectTile(int c, int r, int layer);
   void removePair(int c, int r, int layer);
   void offerScore();
+  void startGameMusic();
+  void stopGameMusic();
+  void playClick();
+  void clearHint();
+  void tellIfNoFreePair();
+  void paintMarks(platform::Bitmap& frame, platform::Point origin) const;
+  void moveCursor(CursorMove move);
+  void showCursor();
 
   Program& program_;
 };

@@ -2,6 +2,7 @@
 #include "game/GameWindow.h"
 
 void TFgame::PieceTimerTimer() {
+  clearHint();
   Seconds += PieceTimer.Interval() / 1000;
   const auto spot = FindDropSpot(Board, Unit.TileQueue[0], Unit.SelCol, Unit.SelRow);
   if (!spot) return;
@@ -16,6 +17,7 @@ void TFgame::PieceTimerTimer() {
   }
   AddComment("There is now " + std::to_string(PieceCount) + " Pieces on the board. " +
              std::to_string(Seconds) + " Seconds elapsed.");
+  tellIfNoFreePair();
 }
 
 void TFgame::PauseSurface(bool Pause) {

@@ -9,9 +9,9 @@ void TFgame::restoreMarkerUnder() {
 
 void TFgame::SurfaceMouseDown(platform::MouseButton, platform::Point at) {
   if (Unit.Paused) return;
+  clearHint();
   const Cell hit = HitCell(at.x, at.y);
-  // The sound is optional: a missing file was reported when the window was created.
-  if (SoundPlayer.Mode() != platform::MediaMode::NotReady) SoundPlayer.Play();
+  playClick();
   const bool onBoard = hit.c >= 1 && hit.c <= kColumns && hit.r >= 1 && hit.r <= kRows;
   const int top = onBoard ? Board.TopLayer(hit.c, hit.r) : 0;
   if (top == 0 || IsBlocked(Board, hit.c, hit.r, top)) {
@@ -58,6 +58,9 @@ void TFgame::removePair(int c, int r, int layer) {
   Lscores.SetCaption("Scores: " + std::to_string(Score));
   AddComment(std::to_string(PieceCount) + " pieces on the board. " + std::to_string(points) +
              " points.");
+  // Each removal writes a new comment, so a lack of free pairs is told again after it.
+  Helps.NoPairTold = false;
+  tellIfNoFreePair();
   if (PieceCount <= 1) {
     PauseSurface(true);
     SendMessage("You win", "You gathered " + std::to_string(Score) + " points");

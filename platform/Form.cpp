@@ -58,6 +58,7 @@ void Form::HandleKey(Key key, bool& handled) {
   handled = menu_ != nullptr && menu_->KeyDown(key);
   if (!handled && focused_ != nullptr && focused_->Visible() && focused_->Enabled())
     handled = focused_->KeyDown(key);
+  if (!handled) handled = FormKeyDown(key);
 }
 
 }  // namespace platform

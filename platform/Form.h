@@ -36,7 +36,7 @@ class Form : public Component, public Control {
   void Compose(Bitmap& frame) const;
   void MarkDirty();
 
-  // Keys reach the menu's shortcuts first, then the focused control.
+  // Keys reach the menu's shortcuts first, then the focused control, then the form.
   void HandleKey(Key key, bool& handled);
 
  protected:
@@ -48,6 +48,11 @@ class Form : public Component, public Control {
   virtual void FormShow() {}
   virtual void FormHide() {}
   virtual void FormActivate() {}
+  // A key that neither the menu nor the focused control took; true when the form took it.
+  virtual bool FormKeyDown(Key key) {
+    (void)key;
+    return false;
+  }
 
   Point ClientOffset() const override;
   void Paint(Bitmap& frame, Point origin) const override;

@@ -29,9 +29,18 @@ int textTop(const Rect& box) {
   return box.y + (box.h - LineHeight(menuFont())) / 2;
 }
 
+// A check mark 9 pixels wide, 7 high, two pixels thick: a short stroke down, a long one up.
+void drawTick(Bitmap& frame, Point at, Color color) {
+  for (int i = 0; i < 3; ++i) frame.Fill({at.x + i, at.y + 2 + i, 1, 3}, color);
+  for (int i = 0; i < 6; ++i) frame.Fill({at.x + 3 + i, at.y + 4 - i, 1, 3}, color);
+}
+
 std::string keyName(Key key) {
   if (key >= Key::F1 && key <= Key::F12)
     return "F" + std::to_string(static_cast<int>(key) - static_cast<int>(Key::F1) + 1);
+  if (key >= Key::A && key <= Key::Z)
+    return std::string(1,
+                       static_cast<char>('A' + static_cast<int>(key) - static_cast<int>(Key::A)));
   return {};
 }
 }  // namespace
@@ -288,6 +297,7 @@ void MenuBar::paintDrop(Bitmap& frame, const MenuItem& menu, Point at) const {
     const bool hot = &item == hot_ || &item == openSub_;
     if (hot && item.Enabled) frame.Fill(row.box, kHighlight);
     const Color text = !item.Enabled ? kDisabledText : hot ? colors::White : colors::Black;
+    if (item.Checked) drawTick(frame, {row.box.x + 5, row.box.y + row.box.h / 2 - 4}, text);
     drawText(frame, item.Text(), {row.box.x + 20, textTop(row.box)}, text);
     if (item.ShortCut != Key::None) {
       const std::string name = keyName(item.ShortCut);

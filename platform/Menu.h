@@ -1,6 +1,6 @@
 #pragma once
 // A desktop menu bar: top-level items, drop-downs, one level of submenus, separators,
-// '&' accelerators, disabled items and function-key shortcuts. A shortcut first clicks
+// '&' accelerators, disabled and checked items and function-key shortcuts. A shortcut first clicks
 // the command's parent items, top down, then the command.
 #include <functional>
 #include <memory>
@@ -21,6 +21,8 @@ class MenuItem {
   std::string Caption;
   Key ShortCut;
   bool Enabled = true;
+  // Shown with a tick before the caption.
+  bool Checked = false;
   std::function<void()> OnClick;
 
   MenuItem& Add(std::string caption, Key shortcut = Key::None);

@@ -13,6 +13,8 @@ namespace {
 Key translateKey(SDL_Keycode code) {
   if (code >= SDLK_F1 && code <= SDLK_F12)
     return static_cast<Key>(static_cast<int>(Key::F1) + (code - SDLK_F1));
+  if (code >= SDLK_a && code <= SDLK_z)
+    return static_cast<Key>(static_cast<int>(Key::A) + (code - SDLK_a));
   switch (code) {
     case SDLK_ESCAPE:
       return Key::Escape;
@@ -41,6 +43,8 @@ Key translateKey(SDL_Keycode code) {
       return Key::PageDown;
     case SDLK_TAB:
       return Key::Tab;
+    case SDLK_SPACE:
+      return Key::Space;
     default:
       return Key::None;
   }

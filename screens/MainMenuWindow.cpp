@@ -82,6 +82,27 @@ void TFmainmenu::SurfaceClick() {
   }
 }
 
+// Up and Down move the highlight, wrapping round; Enter or Space clicks the highlighted item.
+bool TFmainmenu::FormKeyDown(platform::Key key) {
+  using platform::Key;
+  switch (key) {
+    case Key::Up:
+    case Key::Down: {
+      const int item = Unit.HotItem;
+      const int next = key == Key::Down ? item % kExit + 1 : item <= 1 ? kExit : item - 1;
+      Unit.HotItem = static_cast<std::int8_t>(next);
+      drawMenu();
+      return true;
+    }
+    case Key::Enter:
+    case Key::Space:
+      SurfaceClick();
+      return true;
+    default:
+      return false;
+  }
+}
+
 // The menu is drawn whenever it comes on top, shown or uncovered, so that the player never
 // faces a black screen before moving the pointer.
 void TFmainmenu::FormActivate() {
@@ -91,7 +112,8 @@ void TFmainmenu::FormActivate() {
 void TFmainmenu::FormShow() {
   platform::MediaPlayer& gameMusic = program_.Fgame->GamePlayer;
   if (gameMusic.Mode() == platform::MediaMode::Playing) gameMusic.Stop();
-  if (MenuPlayer.Mode() != platform::MediaMode::NotReady) MenuPlayer.Play();
+  if (MenuPlayer.Mode() != platform::MediaMode::NotReady && program_.Settings.Music())
+    MenuPlayer.Play();
 }
 
 void TFmainmenu::FormHide() {

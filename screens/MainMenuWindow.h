@@ -34,6 +34,7 @@ class TFmainmenu : public platform::Form {
   void FormHide() override;
   void FormActivate() override;
   void FormDestroy() override;
+  bool FormKeyDown(platform::Key key) override;
 
  private:
   void drawMenu();

@@ -13,6 +13,8 @@ void CreateProgram(platform::Application& app, Program& program) {
   // The data module first: the windows' creation handlers use its data folder and pictures.
   // The main menu is the first window, and so the main one.
   program.DataEvents = &app.Create<TDataEvents>(program);
+  // Before the main menu, whose showing starts its music.
+  program.Settings.Load(app, program.DataEvents->DataDir + "Settings.txt");
   program.Fmainmenu = &app.Create<TFmainmenu>(program);
   program.MainMenuForm = program.Fmainmenu;
   program.Finstructions = &app.Create<TFinstructions>(program);

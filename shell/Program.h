@@ -1,6 +1,7 @@
 #pragma once
 // The program's objects, created once each at start-up; the windows reach each other here.
 #include "platform/Application.h"
+#include "services/PlayerSettings.h"
 
 class TDataEvents;
 class TFmainmenu;
@@ -22,6 +23,8 @@ struct Program {
   TFhighScores* FhighScores = nullptr;
   // The main menu seen as a plain window, for those that only show or hide it.
   platform::Form* MainMenuForm = nullptr;
+  // The music and sound switches, shared by the windows that play.
+  PlayerSettings Settings;
 };
 
 // Creates the data module and then the windows, in the start-up order.

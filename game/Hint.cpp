@@ -1,0 +1,101 @@
+// The hint, the marks painted over the board, and the word when no pair is free.
+#include <algorithm>
+
+#include "game/GameWindow.h"
+
+namespace {
+constexpr platform::Color kHintColour{255, 170, 0};
+constexpr platform::Color kHintEdge{90, 40, 0};
+constexpr platform::Color kCursorColour{0, 230, 255};
+constexpr platform::Color kCursorEdge{0, 40, 90};
+
+void fillFrame(platform::Bitmap& frame, platform::Rect box, int thickness, platform::Color c) {
+  frame.Fill({box.x, box.y, box.w, thickness}, c);
+  frame.Fill({box.x, box.bottom() - thickness, box.w, thickness}, c);
+  frame.Fill({box.x, box.y, thickness, box.h}, c);
+  frame.Fill({box.right() - thickness, box.y, thickness, box.h}, c);
+}
+
+// A dark-edged orange frame round the tile's face, which lies up and to the right of its
+// corner, clear of the block's sides.
+void paintHintMark(platform::Bitmap& frame, platform::Point tile) {
+  const platform::Rect face{tile.x + 4, tile.y, 37, 35};
+  fillFrame(frame, face, 1, kHintEdge);
+  fillFrame(frame, {face.x + 1, face.y + 1, face.w - 2, face.h - 2}, 3, kHintColour);
+  fillFrame(frame, {face.x + 4, face.y + 4, face.w - 8, face.h - 8}, 1, kHintEdge);
+}
+
+// Four dark-edged cyan corners round the whole block: a shape of its own, unlike the
+// selection's checkered frame and the hint's full frame.
+void paintCursorMark(platform::Bitmap& frame, platform::Point tile) {
+  const platform::Rect box{tile.x - 2, tile.y - 2, 44, 44};
+  constexpr int kArm = 12, kWidth = 3;
+  for (const bool edge : {true, false}) {
+    const int grow = edge ? 1 : 0;
+    const platform::Color c = edge ? kCursorEdge : kCursorColour;
+    for (const int x : {box.x, box.right() - kArm}) {
+      for (const int y : {box.y, box.bottom() - kWidth}) {
+        frame.Fill({x - grow, y - grow, kArm + 2 * grow, kWidth + 2 * grow}, c);
+      }
+    }
+    for (const int x : {box.x, box.right() - kWidth}) {
+      for (const int y : {box.y, box.bottom() - kArm}) {
+        frame.Fill({x - grow, y - grow, kWidth + 2 * grow, kArm + 2 * grow}, c);
+      }
+    }
+  }
+}
+
+platform::Point inFrame(platform::Point origin, platform::Point onSurface) {
+  return {origin.x + onSurface.x, origin.y + onSurface.y};
+}
+}  // namespace
+
+// The hint must be seen: the Game menu's own click has just paused the game, so the hint
+// continues it. It costs the points its pair would score, the score never going below 0.
+void TFgame::Hint1Click() {
+  if (Unit.Paused) PauseSurface(false);
+  const auto pair = FindFreePair(Board);
+  if (!pair) {
+    AddComment("Hint: no pair is free. Wait for the next tile.");
+    return;
+  }
+  const std::int32_t cost = std::min(Score, HintCost(Difficulty, PieceCount, Seconds));
+  Score -= cost;
+  Lscores.SetCaption("Scores: " + std::to_string(Score));
+  AddComment("Hint: the marked tiles match. It cost " + std::to_string(cost) + " points.");
+  Helps.Hint = pair;
+  HintTimer.SetEnabled(false);
+  HintTimer.SetEnabled(true);
+  Surface.Invalidate();
+}
+
+void TFgame::clearHint() {
+  HintTimer.SetEnabled(false);
+  if (!Helps.Hint) return;
+  Helps.Hint.reset();
+  Surface.Invalidate();
+}
+
+// Told once when a drop leaves no free pair, not again at every tick while none is free.
+void TFgame::tellIfNoFreePair() {
+  if (Ended()) return;
+  const bool none = !FindFreePair(Board);
+  if (none && !Helps.NoPairTold)
+    AddComment(CommentLine.Caption() + " No free pair: wait for the next tile.");
+  Helps.NoPairTold = none;
+}
+
+void TFgame::paintMarks(platform::Bitmap& frame, platform::Point origin) const {
+  // A paused game hides its board, and the marks with it.
+  if (Unit.Paused) return;
+  if (Helps.Hint) {
+    for (const TilePlace& tile : {Helps.Hint->first, Helps.Hint->second})
+      paintHintMark(frame, inFrame(origin, TileCorner(tile.c, tile.r, tile.layer)));
+  }
+  if (Helps.CursorShown) {
+    const Cell at = Helps.Cursor;
+    const int layer = std::max(1, Board.TopLayer(at.c, at.r));
+    paintCursorMark(frame, inFrame(origin, TileCorner(at.c, at.r, layer)));
+  }
+}
