@@ -16,19 +16,19 @@ void fillFrame(platform::Bitmap& frame, platform::Rect box, int thickness, platf
   frame.Fill({box.right() - thickness, box.y, thickness, box.h}, c);
 }
 
-// A dark-edged orange frame round the tile's face, which lies up and to the right of its
-// corner, clear of the block's sides.
+// A dark-edged orange frame hugging the tile's block (x and y 2..38 of its 40 x 40 cell),
+// so that the face stays whole.
 void paintHintMark(platform::Bitmap& frame, platform::Point tile) {
-  const platform::Rect face{tile.x + 4, tile.y, 37, 35};
-  fillFrame(frame, face, 1, kHintEdge);
-  fillFrame(frame, {face.x + 1, face.y + 1, face.w - 2, face.h - 2}, 3, kHintColour);
-  fillFrame(frame, {face.x + 4, face.y + 4, face.w - 8, face.h - 8}, 1, kHintEdge);
+  const platform::Rect box{tile.x - 2, tile.y - 2, 44, 44};
+  fillFrame(frame, box, 1, kHintEdge);
+  fillFrame(frame, {box.x + 1, box.y + 1, box.w - 2, box.h - 2}, 3, kHintColour);
+  fillFrame(frame, {box.x + 4, box.y + 4, box.w - 8, box.h - 8}, 1, kHintEdge);
 }
 
-// Four dark-edged cyan corners round the whole block: a shape of its own, unlike the
-// selection's checkered frame and the hint's full frame.
+// Four dark-edged cyan corners just outside the hint's frame: a shape of its own, unlike
+// the selection's checkered frame and the hint's full frame, and clear of both.
 void paintCursorMark(platform::Bitmap& frame, platform::Point tile) {
-  const platform::Rect box{tile.x - 2, tile.y - 2, 44, 44};
+  const platform::Rect box{tile.x - 6, tile.y - 6, 52, 52};
   constexpr int kArm = 12, kWidth = 3;
   for (const bool edge : {true, false}) {
     const int grow = edge ? 1 : 0;
@@ -60,10 +60,12 @@ void TFgame::Hint1Click() {
     AddComment("Hint: no pair is free. Wait for the next tile.");
     return;
   }
-  const std::int32_t cost = std::min(Score, HintCost(Difficulty, PieceCount, Seconds));
-  Score -= cost;
+  const std::int32_t cost = HintCost(Difficulty, PieceCount, Seconds);
+  const bool allThereWas = cost > Score;
+  Score = std::max(0, Score - cost);
   Lscores.SetCaption("Scores: " + std::to_string(Score));
-  AddComment("Hint: the marked tiles match. It cost " + std::to_string(cost) + " points.");
+  AddComment("Hint: the marked tiles match. It cost " + std::to_string(cost) + " points" +
+             (allThereWas ? "; the score stops at 0." : "."));
   Helps.Hint = pair;
   HintTimer.SetEnabled(false);
   HintTimer.SetEnabled(true);

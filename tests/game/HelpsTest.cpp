@@ -35,11 +35,11 @@ class Helps : public GameFixture {
   }
   static platform::Point hintMarkPixel(int c, int r, int layer) {
     const platform::Point tile = TileCorner(c, r, layer);
-    return {tile.x + 6, tile.y + 2};
+    return {tile.x, tile.y};
   }
   static platform::Point cursorMarkPixel(int c, int r, int layer) {
     const platform::Point tile = TileCorner(c, r, layer);
-    return {tile.x - 1, tile.y - 1};
+    return {tile.x - 5, tile.y - 5};
   }
   void pointCursorAt(int c, int r) {
     game().Helps.CursorShown = true;
@@ -136,7 +136,7 @@ TEST_F(Helps, TheHintMarksAFreePairAndCostsItsPointsButNeverBelowNothing) {
   } cases[] = {
       // 10 x 2 + 9 tiles left after the pair - 0 seconds.
       {"a pair", board, 100, 71, "Hint: the marked tiles match. It cost 29 points."},
-      {"a pair, few points", board, 5, 0, "Hint: the marked tiles match. It cost 5 points."},
+      {"a pair, few points", board, 5, 0, "Hint: the marked tiles match. It cost 29 points; the score stops at 0."},
       {"no free pair",
        {{3, 4, 1, 7}, {4, 4, 1, 7}, {5, 4, 1, 6}, {16, 1, 1, 1}},
        40,
