@@ -2,7 +2,6 @@
 // list of ignored lines, and the switches survive a write and a read unchanged.
 #include "fuzz/Promise.h"
 #include "rules/Settings.h"
-#include "services/PlayerSettings.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   auto file = platform::TextFileReader::FromBytes(Bytes(data, size));

@@ -3,6 +3,8 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/Utf8.h"
+
 namespace {
 
 std::string_view trim(std::string_view text) {
@@ -17,6 +19,10 @@ std::optional<bool> onOff(std::string_view value) {
   if (value == "off") return false;
   return std::nullopt;
 }
+
+// A message box shows a few lines, each cut short; the rest are counted.
+constexpr std::size_t kLinesShown = 5;
+constexpr std::size_t kCharactersShown = 40;
 
 // The setting a key names; none for an unknown key.
 bool* settingFor(Settings& settings, std::string_view key) {
@@ -49,6 +55,18 @@ SettingsRead ReadSettings(platform::TextFileReader& file) {
 SettingsRead ReadSettingsFile(const std::string& path) {
   platform::TextFileReader file(path);
   return ReadSettings(file);
+}
+
+std::string IgnoredLinesMessage(const std::string& fileName,
+                                const std::vector<std::string>& ignored) {
+  std::string message = "Some lines of " + fileName + " were ignored:";
+  for (std::size_t i = 0; i < ignored.size() && i < kLinesShown; ++i) {
+    const std::string& line = ignored[i];
+    message += "\n" + line.substr(0, platform::BytesOfCharacters(line, kCharactersShown));
+  }
+  if (ignored.size() > kLinesShown)
+    message += "\nand " + std::to_string(ignored.size() - kLinesShown) + " more";
+  return message;
 }
 
 std::vector<std::string> SettingsLines(const Settings& settings) {

@@ -24,6 +24,11 @@ SettingsRead ReadSettings(platform::TextFileReader& file);
 // Raises the run time's "File not found" or "I/O error %d" when the file cannot be read.
 SettingsRead ReadSettingsFile(const std::string& path);
 
+// The one message about the lines a settings file had to ignore: five at most, each cut
+// to 40 characters, and a count of the rest.
+std::string IgnoredLinesMessage(const std::string& fileName,
+                                const std::vector<std::string>& ignored);
+
 std::vector<std::string> SettingsLines(const Settings& settings);
 // Through the safe writer: the old file stays whole until the new one is complete.
 void WriteSettingsFile(const std::string& path, const Settings& settings);

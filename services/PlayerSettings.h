@@ -27,7 +27,3 @@ class PlayerSettings {
   std::string path_;
   Settings current_;
 };
-
-// The one message about the lines a settings file had to ignore.
-std::string IgnoredLinesMessage(const std::string& fileName,
-                                const std::vector<std::string>& ignored);

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/TextFile.h"
+#include "rules/Settings.h"
 #include "support/ScreensFixture.h"
 
 namespace {
