@@ -54,16 +54,16 @@ platform::Point inFrame(platform::Point origin, platform::Point onSurface) {
 // The hint must be seen: the Game menu's own click has just paused the game, so the hint
 // continues it. It costs the points its pair would score, the score never going below 0.
 void TFgame::Hint1Click() {
-  if (Unit.Paused) PauseSurface(false);
-  const auto pair = FindFreePair(Board);
+  if (State.Paused) PauseSurface(false);
+  const auto pair = FindFreePair(State.Board);
   if (!pair) {
     AddComment("Hint: no pair is free. Wait for the next tile.");
     return;
   }
-  const std::int32_t cost = HintCost(Difficulty, PieceCount, Seconds);
-  const bool allThereWas = cost > Score;
-  Score = std::max(0, Score - cost);
-  Lscores.SetCaption("Scores: " + std::to_string(Score));
+  const std::int32_t cost = HintCost(State.Difficulty, State.PieceCount, State.Seconds);
+  const bool allThereWas = cost > State.Score;
+  State.Score = std::max(0, State.Score - cost);
+  showScore();
   AddComment("Hint: the marked tiles match. It cost " + std::to_string(cost) + " points" +
              (allThereWas ? "; the score stops at 0." : "."));
   Helps.Hint = pair;
@@ -82,7 +82,7 @@ void TFgame::clearHint() {
 // Told once when a drop leaves no free pair, not again at every tick while none is free.
 void TFgame::tellIfNoFreePair() {
   if (Ended()) return;
-  const bool none = !FindFreePair(Board);
+  const bool none = !FindFreePair(State.Board);
   if (none && !Helps.NoPairTold)
     AddComment(CommentLine.Caption() + " No free pair: wait for the next tile.");
   Helps.NoPairTold = none;
@@ -90,14 +90,14 @@ void TFgame::tellIfNoFreePair() {
 
 void TFgame::paintMarks(platform::Bitmap& frame, platform::Point origin) const {
   // A paused game hides its board, and the marks with it.
-  if (Unit.Paused) return;
+  if (State.Paused) return;
   if (Helps.Hint) {
     for (const TilePlace& tile : {Helps.Hint->first, Helps.Hint->second})
       paintHintMark(frame, inFrame(origin, TileCorner(tile.c, tile.r, tile.layer)));
   }
   if (Helps.CursorShown) {
     const Cell at = Helps.Cursor;
-    const int layer = std::max(1, Board.TopLayer(at.c, at.r));
+    const int layer = std::max(1, State.Board.TopLayer(at.c, at.r));
     paintCursorMark(frame, inFrame(origin, TileCorner(at.c, at.r, layer)));
   }
 }

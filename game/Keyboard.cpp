@@ -29,7 +29,7 @@ bool TFgame::FormKeyDown(platform::Key key) {
     return press;
   }
   const auto move = arrowMove(key);
-  if (Unit.Paused || (!move && !press)) return false;
+  if (State.Paused || (!move && !press)) return false;
   if (!Helps.CursorShown)
     showCursor();
   else if (move)
@@ -42,11 +42,11 @@ bool TFgame::FormKeyDown(platform::Key key) {
 // The first key only shows the cursor: on the selected tile, or else on the first stack.
 void TFgame::showCursor() {
   Helps.CursorShown = true;
-  Helps.Cursor = Unit.PieceSelected ? Cell{Unit.SelCol, Unit.SelRow} : FirstStack(Board);
+  Helps.Cursor = State.PieceSelected ? Cell{State.SelCol, State.SelRow} : FirstStack(State.Board);
   Surface.Invalidate();
 }
 
 void TFgame::moveCursor(CursorMove move) {
-  Helps.Cursor = MoveCursor(Board, Helps.Cursor, move);
+  Helps.Cursor = MoveCursor(State.Board, Helps.Cursor, move);
   Surface.Invalidate();
 }

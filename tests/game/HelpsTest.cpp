@@ -19,7 +19,7 @@ class Helps : public GameFixture {
     std::vector<std::string> rows(12, std::string(16, '0'));
     rows[0] = "2000000000000000";
     StartGame(WriteLayout("Two.slo", 2, rows), 2);
-    game().Unit.MaxPieces = 1000;
+    game().State.MaxPieces = 1000;
   }
   int clicksHeard() {
     return static_cast<int>(std::ranges::count(media->log, "play " + Music("Click.wav")));
@@ -77,17 +77,17 @@ TEST_F(Helps, SpaceAndEnterOnTheCursorDoWhatAClickOnItsCellDoes) {
   };
   const auto play = [&](const std::function<void(int, int, int)>& act) {
     SetBoard(board);
-    game().Score = 0;
-    game().Unit.SelCol = game().Unit.SelRow = game().Unit.SelLayer = 0;
+    game().State.Score = 0;
+    game().State.SelCol = game().State.SelRow = game().State.SelLayer = 0;
     game().AddComment("");
     std::vector<Outcome> outcomes;
     for (int i = 0; const auto& step : steps) {
       const int heard = clicksHeard();
       act(i++, step.c, step.r);
       finishClick();
-      const auto& unit = game().Unit;
+      const auto& unit = game().State;
       outcomes.push_back({unit.PieceSelected, unit.SelCol, unit.SelRow, unit.SelLayer,
-                          game().PieceCount, game().Score, clicksHeard() - heard,
+                          game().State.PieceCount, game().State.Score, clicksHeard() - heard,
                           game().CommentLine.Caption()});
     }
     return outcomes;
@@ -112,17 +112,17 @@ TEST_F(Helps, ArrowKeysShowAndMoveTheCursorThatAMouseClickHides) {
   EXPECT_EQ(game().Surface.Pixels().Pixel(firstMark.x, firstMark.y), under)
       << "the cursor is painted over the surface, never into it";
   t.Key(Key::Space);
-  EXPECT_TRUE(game().Unit.PieceSelected);
+  EXPECT_TRUE(game().State.PieceSelected);
   t.Key(Key::Right);
   EXPECT_EQ(framePixel(cursorMarkPixel(9, 4, 1)), kCursor);
   EXPECT_EQ(framePixel(firstMark), under) << "the cursor left its old place without a trace";
   t.Key(Key::Enter);
-  EXPECT_EQ(game().PieceCount, 2);
+  EXPECT_EQ(game().State.PieceCount, 2);
   t.Key(Key::Down);
   EXPECT_EQ(framePixel(cursorMarkPixel(12, 10, 1)), kCursor)
       << "from the emptied cell down to the nearest tile within the way";
   ClickCell(3, 9);
-  EXPECT_TRUE(game().Unit.PieceSelected);
+  EXPECT_TRUE(game().State.PieceSelected);
   EXPECT_NE(framePixel(cursorMarkPixel(12, 10, 1)), kCursor) << "a mouse click hides the cursor";
 }
 
@@ -145,15 +145,15 @@ TEST_F(Helps, TheHintMarksAFreePairAndCostsItsPointsButNeverBelowNothing) {
   };
   for (const auto& test : cases) {
     SetBoard(test.tiles);
-    game().Score = test.score;
+    game().State.Score = test.score;
     game().Lscores.SetCaption("Scores: " + std::to_string(test.score));
     const platform::Bitmap surface = game().Surface.Pixels();
     t.Key(Key::H);
-    EXPECT_FALSE(game().Unit.Paused) << test.what << ": the hint is seen on a running game";
-    EXPECT_EQ(game().Score, test.scoreAfter) << test.what;
+    EXPECT_FALSE(game().State.Paused) << test.what << ": the hint is seen on a running game";
+    EXPECT_EQ(game().State.Score, test.scoreAfter) << test.what;
     EXPECT_EQ(game().Lscores.Caption(), "Scores: " + std::to_string(test.scoreAfter)) << test.what;
     EXPECT_EQ(game().CommentLine.Caption(), test.comment) << test.what;
-    const auto pair = FindFreePair(game().Board);
+    const auto pair = FindFreePair(game().State.Board);
     if (pair) {
       for (const TilePlace& tile : {pair->first, pair->second}) {
         const platform::Point mark = hintMarkPixel(tile.c, tile.r, tile.layer);
@@ -168,7 +168,7 @@ TEST_F(Helps, TheHintMarksAFreePairAndCostsItsPointsButNeverBelowNothing) {
 
 TEST_F(Helps, TheHintsMarksGoAfterAMomentOrAtTheNextClickOrTick) {
   SetBoard(board);
-  const TilePlace first = FindFreePair(game().Board)->first;
+  const TilePlace first = FindFreePair(game().State.Board)->first;
   const platform::Point mark = hintMarkPixel(first.c, first.r, first.layer);
   const platform::Color under = framePixel(mark);
   const struct {
@@ -205,21 +205,21 @@ TEST_F(Helps, NoFreePairIsToldOnceAndAgainAfterARemovalLeavesNone) {
   const std::string told = " No free pair: wait for the next tile.";
   ClickCell(1, 1);
   ClickCell(1, 11);
-  EXPECT_EQ(game().CommentLine.Caption(), std::to_string(game().PieceCount) +
+  EXPECT_EQ(game().CommentLine.Caption(), std::to_string(game().State.PieceCount) +
                                               " pieces on the board. " +
-                                              std::to_string(game().Score) + " points." + told);
+                                              std::to_string(game().State.Score) + " points." + told);
   for (int tick = 0; tick < 3; ++tick) {
-    game().Unit.TileQueue[0] = 31;
-    const int pieces = game().PieceCount;
+    game().State.TileQueue[0] = 31;
+    const int pieces = game().State.PieceCount;
     game().PieceTimerTimer();
-    ASSERT_EQ(game().PieceCount, pieces + 1) << "a tile fell";
+    ASSERT_EQ(game().State.PieceCount, pieces + 1) << "a tile fell";
     EXPECT_EQ(game().CommentLine.Caption().find(told), std::string::npos)
         << "not told again while no pair is free";
   }
   // A free pair comes (column 1 again), and its removal leaves none: told again.
-  game().Board(1, 5, 1) = 21;
-  game().Board(1, 9, 1) = 21;
-  game().PieceCount += 2;
+  game().State.Board(1, 5, 1) = 21;
+  game().State.Board(1, 9, 1) = 21;
+  game().State.PieceCount += 2;
   ClickCell(1, 5);
   ClickCell(1, 9);
   EXPECT_TRUE(game().CommentLine.Caption().ends_with(told)) << game().CommentLine.Caption();

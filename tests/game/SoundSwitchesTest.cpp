@@ -14,10 +14,7 @@ class SoundSwitches : public ScreensFixture {
  protected:
   std::string settingsFile() const { return dir.path() + "Settings.txt"; }
   void startGame() {
-    game().LayoutFile = dir.path() + "Layout/Pyramid.slo";
-    game().Difficulty = 1;
-    game().NewLayout();
-    game().Show();
+    game().StartGame(dir.path() + "Layout/Pyramid.slo", 1);
     program.Fmainmenu->Hide();
   }
   bool heard(platform::HeadlessMediaBackend& played, const std::string& file) const {
@@ -49,7 +46,7 @@ TEST_F(SoundSwitches, SilenceAtOnceAndOutliveARestart) {
   EXPECT_FALSE(heard(*media, "Click.wav"));
   EXPECT_EQ(platform::ReadWholeFile(settingsFile()), "music=off\r\nsound=off\r\n");
 
-  game().Mainmenu1Click();
+  game().Mainmenu1.Click();
   EXPECT_FALSE(media->IsPlaying(Music("Spanish ladies.mid")));
 
   // The next start, in the same data folder.

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/TestApp.h"
+#include "support/Files.h"
 
 namespace {
 
