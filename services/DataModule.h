@@ -27,12 +27,12 @@ class TDataEvents : public platform::DataModule {
   // The desktop's mode in the display's list, once a search has found it.
   std::optional<std::int32_t> SavedModeNum;
   EventsUnit Unit;
-  // Set once the main menu exists: the other windows' pictures wait for the first frame.
-  bool DeferPictures = false;
   // The music and sound switches, read at creation, before any music plays.
   PlayerSettings Settings;
   // What the game does when the application loses and regains activation; set at start-up.
   std::function<void()> OnDeactivated, OnRestored;
+  // Set once the main menu has its pictures: the other windows' wait for its first frame.
+  bool PicturesAfterFirstFrame = false;
 
   // Decodes the JPEG resource Name into Graphic, at the picture's own size.
   void LoadJPEGFromRes(std::string_view Name, platform::Bitmap& Graphic) const;
