@@ -7,6 +7,8 @@ void TFgame::FormatSurface() {
   ClearGame(State);
   drawBackground();
   showScore();
+  clearHint();
+  Helps = {};
 }
 
 void TFgame::NewLayout() {

@@ -15,18 +15,22 @@ TFgame::TFgame(platform::Application& app, TDataEvents& data)
       Loadgame1(Game1.Add("&Load game...", Key::F3)),
       Savegame1(Game1.Add("&Save game...", Key::F4)),
       Restart1(Game1.Add("&Restart", Key::F5)),
+      Hint1(Game1.Add("H&int", 'h')),
       Mainmenu1(Game1.Add("&Main menu", Key::F11)),
       N2(Game1.Add("-")),
       Help1(Game1.Add("&Help", Key::F1)),
       heme1(Game1.Add("&Theme")),
       Standard1(heme1.Add("&Standard")),
       Hieroglyphs1(heme1.Add("&Hieroglyphs")),
+      Music1(Game1.Add("M&usic")),
+      Sound1(Game1.Add("S&ound")),
       N1(Game1.Add("-")),
       Exit1(Game1.Add("&Exit", Key::F12)),
       Pause1(MainMenu.Add("&Pause", Key::F6)),
       GamePlayer(app),
       SoundPlayer(app),
       PieceTimer(app, 7000),
+      HintTimer(app, 2000),
       data_(data) {
   CurImage.Hide();
   platform::LoadBitmapResource("CurImage", CurImage.Picture);
@@ -49,11 +53,17 @@ TFgame::TFgame(platform::Application& app, TDataEvents& data)
 
 void TFgame::wireControls() {
   Surface.OnMouseDown = [this](platform::MouseButton button, platform::Point at) {
+    // The mouse takes over from the keyboard.
+    Helps.CursorShown = false;
     SurfaceMouseDown(button, at);
+  };
+  Surface.OnPaintMarks = [this](platform::Bitmap& frame, platform::Point origin) {
+    paintMarks(frame, origin);
   };
   CurImage.OnClick = [this] { CurImageClick(); };
   CMDok.OnClick = [this] { CMDokClick(); };
   PieceTimer.OnTimer = [this] { PieceTimerTimer(); };
+  HintTimer.OnTimer = [this] { clearHint(); };
   GamePlayer.OnNotify = [this] { GamePlayerNotify(); };
   Game1.OnClick = [this] { Game1Click(); };
   Newgame1.OnClick = [this] { Newgame1Click(); };
@@ -65,6 +75,9 @@ void TFgame::wireControls() {
   Standard1.OnClick = [this] { Standard1Click(); };
   Hieroglyphs1.OnClick = [this] { Hieroglyphs1Click(); };
   Exit1.OnClick = [this] { Exit1Click(); };
+  Hint1.OnClick = [this] { Hint1Click(); };
+  Music1.OnClick = [this] { Music1Click(); };
+  Sound1.OnClick = [this] { Sound1Click(); };
   Pause1.OnClick = [this] { Pause1Click(); };
 }
 
@@ -73,6 +86,8 @@ void TFgame::FormCreate() {
   Unit.MarkerUnder.SetSize(CurImage.Width(), CurImage.Height());
   State.PieceSelected = false;
   Unit.BoardBitmap.SetSize(800, 600);
+  Music1.Checked = data_.Settings.Music();
+  Sound1.Checked = data_.Settings.Sound();
   // The pictures come first, so that a missing sound never leaves the board without them;
   // each sound is opened on its own, so that the other still plays.
   loadTheme("BGstandard", "TMstandard");
@@ -103,9 +118,7 @@ void TFgame::SendMessage(const std::string& headline, const std::string& sentenc
 }
 
 void TFgame::FormShow() {
-  if (GamePlayer.Mode() == platform::MediaMode::NotReady) return;
-  GamePlayer.Play();
-  GamePlayer.SetNotify(true);
+  startGameMusic();
 }
 
 void TFgame::GamePlayerNotify() {
@@ -116,9 +129,7 @@ void TFgame::GamePlayerNotify() {
 }
 
 void TFgame::FormHide() {
-  if (GamePlayer.Mode() == platform::MediaMode::NotReady) return;
-  GamePlayer.SetNotify(false);
-  GamePlayer.Stop();
+  stopGameMusic();
 }
 
 void TFgame::Standard1Click() {

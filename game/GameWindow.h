@@ -5,11 +5,14 @@
 #include <functional>
 #include <string>
 
+#include "game/BoardSurface.h"
+#include "game/Helps.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
 #include "platform/Media.h"
 #include "platform/Menu.h"
 #include "platform/Timer.h"
+#include "rules/Cursor.h"
 #include "rules/GameState.h"
 
 class TDataEvents;
@@ -35,16 +38,19 @@ class TFgame : public platform::Form {
   platform::MenuItem& Loadgame1;
   platform::MenuItem& Savegame1;
   platform::MenuItem& Restart1;
+  platform::MenuItem& Hint1;
   platform::MenuItem& Mainmenu1;
   platform::MenuItem& N2;
   platform::MenuItem& Help1;
   platform::MenuItem& heme1;  // the Theme submenu
   platform::MenuItem& Standard1;
   platform::MenuItem& Hieroglyphs1;
+  platform::MenuItem& Music1;
+  platform::MenuItem& Sound1;
   platform::MenuItem& N1;
   platform::MenuItem& Exit1;
   platform::MenuItem& Pause1;
-  platform::PaintBox Surface{this, {0, 0, 800, 581}};
+  BoardSurface Surface{this, {0, 0, 800, 581}};
   platform::Image CurImage{this, {4, 36, 32, 30}};
   platform::Panel Pmessage{this, {208, 172, 377, 193}};
   platform::Label Lheadline{&Pmessage, {4, 16, 369, 16}, "HeadLine"};
@@ -55,11 +61,13 @@ class TFgame : public platform::Form {
   platform::MediaPlayer GamePlayer;
   platform::MediaPlayer SoundPlayer;
   platform::Timer PieceTimer;
+  platform::Timer HintTimer;
 
   GameState State;
   // Seeded from the clock when the window is created; a test seeds it to replay a deal.
   Pcg32 Generator;
   GameUnit Unit;
+  HelpState Helps;
 
   // Navigation to the other windows; set at start-up.
   std::function<void()> OpenNewGame, OpenLoadGame, OpenSaveGame, OpenInstructions, OpenMainMenu;
@@ -101,6 +109,9 @@ class TFgame : public platform::Form {
   void Standard1Click();
   void Hieroglyphs1Click();
   void Exit1Click();
+  void Hint1Click();
+  void Music1Click();
+  void Sound1Click();
   void CMDokClick();
   void GamePlayerNotify();
 
@@ -110,6 +121,7 @@ class TFgame : public platform::Form {
   void FormActivate() override;
   void FormShow() override;
   void FormHide() override;
+  bool FormKeyDown(const platform::Event& event) override;
 
  private:
   void wireControls();
@@ -125,6 +137,14 @@ class TFgame : public platform::Form {
   void removePair(const ClickResult& click);
   void showScore();
   void endGame(bool won);
+  void startGameMusic();
+  void stopGameMusic();
+  void playClick();
+  void clearHint();
+  void tellIfNoFreePair();
+  void paintMarks(platform::Bitmap& frame, platform::Point origin) const;
+  void moveCursor(CursorMove move);
+  void showCursor();
 
   TDataEvents& data_;
 };

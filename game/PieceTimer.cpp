@@ -3,12 +3,14 @@
 #include "rules/GameTexts.h"
 
 void TFgame::PieceTimerTimer() {
+  clearHint();
   const TickResult tick = Tick(State, PieceTimer.Interval(), Generator);
   if (tick.outcome == TickOutcome::Nothing) return;
   BuildPiecesToSurface();
   if (tick.outcome == TickOutcome::Lost) endGame(false);
   // Also after a loss: the tile count and seconds stay under the message.
   AddComment(tick.comment);
+  tellIfNoFreePair();
 }
 
 void TFgame::PauseSurface(bool Pause) {

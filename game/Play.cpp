@@ -14,9 +14,10 @@ void TFgame::restoreMarkerUnder() {
 }
 
 void TFgame::SurfaceMouseDown(platform::MouseButton, platform::Point at) {
+  // A click on a paused game does nothing, not even this.
+  if (!State.Paused) clearHint();
   const ClickResult click = ClickCell(State, HitCell(at.x, at.y));
-  // The sound is optional: a missing file was reported when the window was created.
-  if (click.sound && SoundPlayer.Mode() != platform::MediaMode::NotReady) SoundPlayer.Play();
+  if (click.sound) playClick();
   switch (click.outcome) {
     case ClickOutcome::Selected:
       selectTile(click);
@@ -47,6 +48,9 @@ void TFgame::removePair(const ClickResult& click) {
   showScore();
   AddComment(click.comment);
   if (click.outcome == ClickOutcome::Won) endGame(true);
+  // Each removal writes a new comment, so a lack of free pairs is told again after it.
+  Helps.NoPairTold = false;
+  tellIfNoFreePair();
 }
 
 void TFgame::CurImageClick() {

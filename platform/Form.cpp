@@ -76,6 +76,7 @@ void Form::HandleKey(const Event& key, bool& handled) {
     }
   }
   if (focusUsable) handled = focused_->KeyDown(key.key);
+  if (!handled) handled = FormKeyDown(key);
 }
 
 void Form::moveFocus(int step) {

@@ -56,6 +56,11 @@ class Form : public Component, public Control {
   virtual void FormShow() {}
   virtual void FormHide() {}
   virtual void FormActivate() {}
+  // A key that neither the menu nor the focused control took; true when the form took it.
+  virtual bool FormKeyDown(const Event& key) {
+    (void)key;
+    return false;
+  }
 
   Point ClientOffset() const override;
   void Paint(Bitmap& frame, Point origin) const override;

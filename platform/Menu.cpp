@@ -1,6 +1,7 @@
 #include "platform/Menu.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "platform/Font.h"
 #include "platform/Form.h"
@@ -44,18 +45,33 @@ int textTop(const Rect& box) {
   return box.y + (box.h - LineHeight(menuFont())) / 2;
 }
 
-std::string keyName(Key key) {
+// A check mark 9 pixels wide, 7 high, two pixels thick: a short stroke down, a long one up.
+void drawTick(Bitmap& frame, Point at, Color color) {
+  for (int i = 0; i < 3; ++i) frame.Fill({at.x + i, at.y + 2 + i, 1, 3}, color);
+  for (int i = 0; i < 6; ++i) frame.Fill({at.x + 3 + i, at.y + 4 - i, 1, 3}, color);
+}
+
+std::string keyName(const MenuItem& item) {
+  const Key key = item.ShortCut;
   if (key >= Key::F1 && key <= Key::F12)
     return "F" + std::to_string(static_cast<int>(key) - static_cast<int>(Key::F1) + 1);
+  if (key == Key::Character)
+    return std::string(
+        1, static_cast<char>(std::toupper(static_cast<unsigned char>(item.ShortCutLetter))));
   return {};
 }
 }  // namespace
 
-MenuItem::MenuItem(MenuItem* parent, std::string caption, Key shortcut)
-    : Caption(std::move(caption)), ShortCut(shortcut), parent_(parent) {}
+MenuItem::MenuItem(MenuItem* parent, std::string caption, Key shortcut, char letter)
+    : Caption(std::move(caption)), ShortCut(shortcut), ShortCutLetter(letter), parent_(parent) {}
 
 MenuItem& MenuItem::Add(std::string caption, Key shortcut) {
   items_.push_back(std::make_unique<MenuItem>(this, std::move(caption), shortcut));
+  return *items_.back();
+}
+
+MenuItem& MenuItem::Add(std::string caption, char letter) {
+  items_.push_back(std::make_unique<MenuItem>(this, std::move(caption), Key::Character, letter));
   return *items_.back();
 }
 
@@ -107,7 +123,7 @@ std::vector<MenuBar::Row> MenuBar::dropRows(const MenuItem& menu, Point at) cons
   int width = 120;
   for (const auto& item : menu.Items()) {
     const int shortcut =
-        item->ShortCut != Key::None ? TextWidth(menuFont(), keyName(item->ShortCut)) + 24 : 0;
+        item->ShortCut != Key::None ? TextWidth(menuFont(), keyName(*item)) + 24 : 0;
     width = std::max(width, TextWidth(menuFont(), item->Text()) + shortcut + 48);
   }
   std::vector<Row> rows;
@@ -229,9 +245,10 @@ bool MenuBar::HandleMouse(const Event& event) {
   }
 }
 
-MenuItem* MenuBar::findShortcut(MenuItem& menu, Key key) {
+MenuItem* MenuBar::findShortcut(MenuItem& menu, const Event& key) {
   for (const auto& item : menu.Items()) {
-    if (item->ShortCut == key) return item.get();
+    const bool letterMatches = key.key != Key::Character || item->ShortCutLetter == key.character;
+    if (item->ShortCut == key.key && letterMatches) return item.get();
     if (MenuItem* found = findShortcut(*item, key)) return found;
   }
   return nullptr;
@@ -250,7 +267,7 @@ bool MenuBar::KeyDown(const Event& key) {
     }
     return false;
   }
-  return runShortcut(key.key);
+  return runShortcut(key);
 }
 
 bool MenuBar::openMenuKey(const Event& key) {
@@ -352,8 +369,8 @@ MenuItem* MenuBar::topNeighbour(int step) const {
   return nullptr;
 }
 
-bool MenuBar::runShortcut(Key key) {
-  if (key == Key::None || key == Key::Character) return false;
+bool MenuBar::runShortcut(const Event& key) {
+  if (key.key == Key::None || (key.key == Key::Character && key.alt)) return false;
   MenuItem* item = findShortcut(root_, key);
   if (item == nullptr) return false;
   std::vector<MenuItem*> chain;
@@ -397,9 +414,10 @@ void MenuBar::paintDrop(Bitmap& frame, const MenuItem& menu, Point at) const {
     const bool hot = &item == hot_ || &item == openSub_;
     if (hot && item.Enabled) frame.Fill(row.box, kHighlight);
     const Color text = !item.Enabled ? kDisabledText : hot ? colors::White : colors::Black;
+    if (item.Checked) drawTick(frame, {row.box.x + 5, row.box.y + row.box.h / 2 - 4}, text);
     drawCaption(frame, item, {row.box.x + 20, textTop(row.box)}, text);
     if (item.ShortCut != Key::None) {
-      const std::string name = keyName(item.ShortCut);
+      const std::string name = keyName(item);
       drawText(frame, name, {row.box.right() - 16 - TextWidth(menuFont(), name), textTop(row.box)},
                text);
     }

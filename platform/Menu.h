@@ -1,6 +1,6 @@
 #pragma once
 // A desktop menu bar: top-level items, drop-downs, one level of submenus, separators,
-// '&' accelerators, disabled items and function-key shortcuts. A shortcut first clicks
+// '&' accelerators, disabled and checked items and function-key shortcuts. A shortcut first clicks
 // the command's parent items, top down, then the command.
 #include <functional>
 #include <memory>
@@ -16,14 +16,20 @@ class Form;
 
 class MenuItem {
  public:
-  MenuItem(MenuItem* parent, std::string caption, Key shortcut);
+  MenuItem(MenuItem* parent, std::string caption, Key shortcut, char letter = 0);
 
   std::string Caption;
   Key ShortCut;
+  // With a ShortCut of Key::Character: the lower-case letter that runs the item.
+  char ShortCutLetter;
   bool Enabled = true;
+  // Shown with a tick before the caption.
+  bool Checked = false;
   std::function<void()> OnClick;
 
   MenuItem& Add(std::string caption, Key shortcut = Key::None);
+  // An item run by a plain letter key, shown with the letter as its shortcut.
+  MenuItem& Add(std::string caption, char letter);
   MenuItem* Parent() const { return parent_; }
   const std::vector<std::unique_ptr<MenuItem>>& Items() const { return items_; }
   bool IsSeparator() const { return Caption == "-"; }
@@ -74,13 +80,13 @@ class MenuBar {
   Point subOrigin() const;
   const MenuItem* itemAt(Point at, bool& onMenu) const;
   void choose(const MenuItem& item);
-  MenuItem* findShortcut(MenuItem& menu, Key key);
+  MenuItem* findShortcut(MenuItem& menu, const Event& key);
   bool openMenuKey(const Event& key);
   // Opens a top-level item by keyboard: its first command is highlighted.
   void openByKey(MenuItem& top);
   void openSubByKey(const MenuItem& item);
   MenuItem* topNeighbour(int step) const;
-  bool runShortcut(Key key);
+  bool runShortcut(const Event& key);
   void paintDrop(Bitmap& frame, const MenuItem& menu, Point at) const;
 
   Form& form_;

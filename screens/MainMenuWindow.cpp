@@ -76,6 +76,28 @@ void TFmainmenu::SurfaceClick() {
   }
 }
 
+// Up and Down move the highlight, wrapping round; Enter or Space clicks the highlighted item.
+bool TFmainmenu::FormKeyDown(const platform::Event& event) {
+  using platform::Key;
+  const Key key = event.key;
+  switch (key) {
+    case Key::Up:
+    case Key::Down: {
+      const int item = Unit.HotItem;
+      const int next = key == Key::Down ? item % kExit + 1 : item <= 1 ? kExit : item - 1;
+      Unit.HotItem = static_cast<std::int8_t>(next);
+      drawMenu();
+      return true;
+    }
+    case Key::Enter:
+    case Key::Space:
+      SurfaceClick();
+      return true;
+    default:
+      return false;
+  }
+}
+
 // The menu is drawn whenever it comes on top, shown or uncovered, so that the player never
 // faces a black screen before moving the pointer.
 void TFmainmenu::FormActivate() {
@@ -84,7 +106,8 @@ void TFmainmenu::FormActivate() {
 
 void TFmainmenu::FormShow() {
   StopGameMusic();
-  if (MenuPlayer.Mode() != platform::MediaMode::NotReady) MenuPlayer.Play();
+  if (MenuPlayer.Mode() != platform::MediaMode::NotReady && data_.Settings.Music())
+    MenuPlayer.Play();
 }
 
 void TFmainmenu::FormHide() {

@@ -39,6 +39,7 @@ class TFmainmenu : public platform::Form {
   void FormHide() override;
   void FormActivate() override;
   void FormDestroy() override;
+  bool FormKeyDown(const platform::Event& event) override;
 
  private:
   void drawMenu();

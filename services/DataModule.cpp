@@ -20,6 +20,7 @@ TDataEvents::~TDataEvents() {
 
 void TDataEvents::DataModuleCreate() {
   DataDir = std::filesystem::current_path().string() + "/";
+  Settings.Load(app(), DataDir + "Settings.txt");
 }
 
 void TDataEvents::LoadJPEGFromRes(std::string_view Name, platform::Bitmap& Graphic) const {

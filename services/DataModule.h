@@ -9,6 +9,7 @@
 
 #include "platform/Bitmap.h"
 #include "platform/Component.h"
+#include "services/PlayerSettings.h"
 
 // State of the events unit, one copy for the program.
 struct EventsUnit {
@@ -26,6 +27,8 @@ class TDataEvents : public platform::DataModule {
   // The desktop's mode in the display's list, once a search has found it.
   std::optional<std::int32_t> SavedModeNum;
   EventsUnit Unit;
+  // The music and sound switches, read at creation, before any music plays.
+  PlayerSettings Settings;
   // What the game does when the application loses and regains activation; set at start-up.
   std::function<void()> OnDeactivated, OnRestored;
   // Set once the main menu has its pictures: the other windows' wait for its first frame.

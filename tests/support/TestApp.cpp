@@ -26,6 +26,11 @@ void TestApp::Key(platform::Key key) {
   app_->Dispatch({.type = platform::EventType::KeyDown, .key = key});
 }
 
+void TestApp::Letter(char letter) {
+  app_->Dispatch(
+      {.type = platform::EventType::KeyDown, .key = platform::Key::Character, .character = letter});
+}
+
 void TestApp::Type(const std::string& text) {
   app_->Dispatch({.type = platform::EventType::TextInput, .text = text});
 }

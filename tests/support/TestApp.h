@@ -20,6 +20,8 @@ class TestApp {
   void MouseDown(int x, int y);
   void MouseMove(int x, int y);
   void Key(platform::Key key);
+  // A letter or digit key, as the keyboard sends it.
+  void Letter(char letter);
   void Type(const std::string& text);
   // The texts of the message boxes shown so far, error reports included.
   std::vector<std::string> MessageTexts() const;

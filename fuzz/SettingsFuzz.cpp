@@ -1,0 +1,20 @@
+// The player's settings file as it is read at start-up: any bytes give two switches and a
+// list of ignored lines, and the switches survive a write and a read unchanged.
+#include "fuzz/Promise.h"
+#include "rules/Settings.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  auto file = platform::TextFileReader::FromBytes(Bytes(data, size));
+  const SettingsRead read = ReadSettings(file);
+  for (const auto& line : read.ignored) Promise(line.starts_with("line "), "numbered lines");
+  const std::string message = IgnoredLinesMessage("Settings.txt", read.ignored);
+  Promise(read.ignored.empty() || message.size() < 1000, "a short message");
+  auto written = platform::TextFileReader::FromBytes([&] {
+    std::string bytes;
+    for (const auto& line : SettingsLines(read.settings)) bytes += line + "\r\n";
+    return bytes;
+  }());
+  const SettingsRead again = ReadSettings(written);
+  Promise(again.settings == read.settings && again.ignored.empty(), "the switches come back");
+  return 0;
+}

@@ -1,0 +1,86 @@
+// The music and sound switches and the settings file that keeps them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "platform/TextFile.h"
+#include "rules/Settings.h"
+#include "support/ScreensFixture.h"
+
+namespace {
+
+class SoundSwitches : public ScreensFixture {
+ protected:
+  std::string settingsFile() const { return dir.path() + "Settings.txt"; }
+  void startGame() {
+    game().StartGame(dir.path() + "Layout/Pyramid.slo", 1);
+    program.Fmainmenu->Hide();
+  }
+  bool heard(platform::HeadlessMediaBackend& played, const std::string& file) const {
+    return std::ranges::count(played.log, "play " + Music(file)) > 0;
+  }
+};
+
+TEST_F(SoundSwitches, SilenceAtOnceAndOutliveARestart) {
+  StartProgram();
+  EXPECT_TRUE(media->IsPlaying(Music("Spanish ladies.mid")));
+  startGame();
+  const std::string sonata = Music("Sonata.mid");
+  ASSERT_TRUE(media->IsPlaying(sonata));
+  EXPECT_TRUE(game().Music1.Checked);
+  EXPECT_TRUE(game().Sound1.Checked);
+
+  game().Music1.Click();
+  EXPECT_FALSE(media->IsPlaying(sonata));
+  EXPECT_FALSE(game().Music1.Checked);
+  t.app().ProcessPosted();
+  EXPECT_FALSE(media->IsPlaying(sonata)) << "the game music does not loop back";
+  game().Music1.Click();
+  EXPECT_TRUE(media->IsPlaying(sonata)) << "switched on again while the game shows";
+  game().Music1.Click();
+
+  game().Sound1.Click();
+  media->log.clear();
+  t.Click(300, 300);
+  EXPECT_FALSE(heard(*media, "Click.wav"));
+  EXPECT_EQ(platform::ReadWholeFile(settingsFile()), "music=off\r\nsound=off\r\n");
+
+  game().Mainmenu1.Click();
+  EXPECT_FALSE(media->IsPlaying(Music("Spanish ladies.mid")));
+
+  // The next start, in the same data folder.
+  TestApp next;
+  auto nextMedia = std::make_unique<platform::HeadlessMediaBackend>();
+  auto& played = *nextMedia;
+  next.app().SetMedia(std::move(nextMedia));
+  Program restarted;
+  CreateProgram(next.app(), restarted);
+  next.app().Start();
+  EXPECT_FALSE(heard(played, "Spanish ladies.mid"));
+  EXPECT_FALSE(restarted.Fgame->Music1.Checked);
+  EXPECT_FALSE(restarted.Fgame->Sound1.Checked);
+  EXPECT_TRUE(next.MessageTexts().empty());
+}
+
+TEST_F(SoundSwitches, ADamagedFileIsReportedOnceAndItsGoodLinesCount) {
+  WriteFileBytes(settingsFile(), "music=off\r\nvolume=11\r\nsound=loud\r\n");
+  StartProgram();
+  EXPECT_EQ(t.MessageTexts(),
+            std::vector<std::string>{
+                "Some lines of Settings.txt were ignored:\nline 2: volume=11\nline 3: sound=loud"});
+  EXPECT_FALSE(heard(*media, "Spanish ladies.mid"));
+  EXPECT_FALSE(game().Music1.Checked);
+  EXPECT_TRUE(game().Sound1.Checked);
+}
+
+TEST(IgnoredSettingsLines, AreListedFiveAtMostEachCutToFortyCharacters) {
+  const std::string wide = "line 1: " + std::string(29, 'x') + "日本語" + "yyyy";
+  const std::vector<std::string> ignored{wide,        "line 2: a", "line 3: b", "line 4: c",
+                                         "line 5: d", "line 6: e", "line 7: f"};
+  EXPECT_EQ(IgnoredLinesMessage("Settings.txt", ignored),
+            "Some lines of Settings.txt were ignored:\nline 1: " + std::string(29, 'x') +
+                "日本語\nline 2: a\nline 3: b\nline 4: c\nline 5: d\nand 2 more");
+}
+
+}  // namespace

@@ -1,0 +1,57 @@
+#include "rules/Settings.h"
+
+#include <gtest/gtest.h>
+
+#include "support/Files.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+SettingsRead readBytes(const std::string& bytes) {
+  auto file = platform::TextFileReader::FromBytes(bytes);
+  return ReadSettings(file);
+}
+
+TEST(SettingsFile, EachDamagedOrUnknownLineIsIgnoredAndTheOthersStillCount) {
+  const struct {
+    const char* what;
+    std::string bytes;
+    Settings settings;
+    Lines ignored;
+  } cases[] = {
+      {"empty file", "", {true, true}, {}},
+      {"both off, LF and CR LF", "music=off\nsound=off\r\n", {false, false}, {}},
+      {"spaces and blank lines", "\r\n  music = off \r\n\r\n", {false, true}, {}},
+      {"a later line wins", "sound=off\r\nsound=on\r\n", {true, true}, {}},
+      {"unknown key", "musik=off\r\nsound=off\r\n", {true, false}, {"line 1: musik=off"}},
+      {"bad value keeps the default",
+       "music=maybe\r\nsound=OFF\r\nmusic=off\r\n",
+       {false, true},
+       {"line 1: music=maybe", "line 2: sound=OFF"}},
+      {"no equals sign, empty value",
+       "music\r\nsound=\r\n",
+       {true, true},
+       {"line 1: music", "line 2: sound="}},
+      {"byte 26 ends the file", "music=off\r\n\x1Asound=off\r\n", {false, true}, {}},
+  };
+  for (const auto& test : cases) {
+    const SettingsRead read = readBytes(test.bytes);
+    EXPECT_EQ(read.settings, test.settings) << test.what;
+    EXPECT_EQ(read.ignored, test.ignored) << test.what;
+  }
+}
+
+TEST(SettingsFile, WhatIsWrittenIsReadBack) {
+  TempDir dir;
+  for (const Settings settings : {Settings{true, true}, Settings{false, true},
+                                  Settings{true, false}, Settings{false, false}}) {
+    WriteSettingsFile(dir.path() + "Settings.txt", settings);
+    const SettingsRead read = ReadSettingsFile(dir.path() + "Settings.txt");
+    EXPECT_EQ(read.settings, settings);
+    EXPECT_TRUE(read.ignored.empty());
+  }
+  EXPECT_EQ(ReadFileBytes(dir.path() + "Settings.txt"), "music=off\r\nsound=off\r\n");
+}
+
+}  // namespace
