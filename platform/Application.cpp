@@ -202,9 +202,16 @@ Form* Application::TopForm() const {
   return zOrder_.empty() ? nullptr : zOrder_.back();
 }
 
+void Application::compose(Bitmap& frame) const {
+  if (const Form* top = TopForm())
+    top->Compose(frame);
+  else
+    frame.SetSize(Form::kWidth, Form::kHeight);
+}
+
 Bitmap Application::Frame() const {
-  Bitmap frame(Form::kWidth, Form::kHeight);
-  if (const Form* top = TopForm()) top->Compose(frame);
+  Bitmap frame;
+  compose(frame);
   return frame;
 }
 
@@ -212,7 +219,8 @@ void Application::PresentIfDirty() {
   if (!dirty_ || destroyed_) return;
   dirty_ = false;
   const Form* top = TopForm();
-  backend_->Present(Frame(), top != nullptr ? top->Caption : title_);
+  compose(presented_);
+  backend_->Present(presented_, top != nullptr ? top->Caption : title_);
 }
 
 void Application::showForm(Form& form) {

@@ -95,6 +95,7 @@ class Application {
   void afterEvent();
   void destroyAll();
   void routeMouse(const Event& event);
+  void compose(Bitmap& frame) const;
 
   std::unique_ptr<Backend> backend_;
   std::unique_ptr<DisplayBackend> display_;
@@ -110,6 +111,7 @@ class Application {
   bool terminated_ = false;
   bool destroyed_ = false;
   bool dirty_ = true;
+  Bitmap presented_;  // composed again in place for every frame: no allocation per event
 };
 
 }  // namespace platform

@@ -30,9 +30,14 @@ int textTop(const Rect& box) {
 }
 
 std::string keyName(Key key) {
-  if (key >= Key::F1 && key <= Key::F12)
-    return "F" + std::to_string(static_cast<int>(key) - static_cast<int>(Key::F1) + 1);
-  return {};
+  std::string name;
+  if (key >= Key::F1 && key <= Key::F12) {
+    // Appended rather than "F" + std::to_string(...): GCC 12 at -O3 takes that for an
+    // overlapping copy (a false -Wrestrict, its bug 105329).
+    name = 'F';
+    name += std::to_string(static_cast<int>(key) - static_cast<int>(Key::F1) + 1);
+  }
+  return name;
 }
 }  // namespace
 

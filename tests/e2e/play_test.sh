@@ -39,15 +39,17 @@ for _ in $(seq 100); do
 done
 [ -n "$window" ] || { echo "FAIL: no window appeared"; cat "$work/game.log"; exit 1; }
 
-shot() {  # shot NAME [BEFORE]: a screenshot, taken once the screen differs from BEFORE (if given)
-  local file="$work/$1.png"
-  for _ in $(seq 40); do
-    sleep 0.25
+shot() {  # shot NAME [BEFORE]: a screenshot once the screen is drawn (not black, or no longer
+          # BEFORE if given) and has settled (two pictures in a row alike); the last taken on timeout
+  local file="$work/$1.png" previous="$work/$1-previous.png"
+  for _ in $(seq 100); do
     import -window root "$file"
-    if [ -z "${2:-}" ]; then not_black "$file" && break; else differs "$2" "$file" && break; fi
+    if { [ -z "${2:-}" ] && not_black "$file"; } || { [ -n "${2:-}" ] && differs "$2" "$file"; }; then
+      [ -f "$previous" ] && ! differs "$previous" "$file" && break
+      cp "$file" "$previous"
+    fi
+    sleep 0.1
   done
-  sleep 0.25
-  import -window root "$file"
   echo "$file"
 }
 differs() {  # differs A B: the two pictures are not the same
@@ -60,12 +62,20 @@ not_black() {
   brightest=$(convert "$1" -colorspace Gray -format '%[fx:maxima]' info:)
   awk -v b="$brightest" 'BEGIN { exit !(b > 0.1) }'
 }
-click() { xdotool mousemove --sync "$1" "$2" click 1; }
+# With --sync, xdotool waits up to 15 s for the pointer to leave where it is: it must not be
+# asked to move where it already is.
+point() {
+  local X Y SCREEN WINDOW
+  eval "$(xdotool getmouselocation --shell)"
+  [ "$X,$Y" = "$1,$2" ] || xdotool mousemove --sync "$1" "$2"
+}
+click() { point "$1" "$2" && xdotool click 1; }
 fail() { echo "FAIL: $*"; cat "$work/game.log"; exit 1; }
 
 menu=$(shot menu)
 not_black "$menu" || fail "the main menu is black"
-xdotool mousemove --sync 398 300 mousemove --sync 398 207
+point 398 300
+point 398 207
 highlighted=$(shot menu-highlight "$menu")
 differs "$menu" "$highlighted" || fail "pointing at New Game highlights nothing"
 
@@ -105,7 +115,7 @@ xdotool key --window "$window" F11
 menu_again=$(shot menu-again "$board_again")
 not_black "$menu_again" || fail "F11 left a black screen"
 
-xdotool mousemove --sync 398 500 click 1   # Exit
+click 398 500                      # Exit
 for _ in $(seq 50); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$game" 2>/dev/null && fail "the program did not end on Exit"
 wait "$game" || fail "the program ended with an error"
