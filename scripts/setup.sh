@@ -8,8 +8,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libjpeg62-turbo-dev libfontconfig-dev
   timgm6mb-soundfont fonts-dejavu-core fonts-droid-fallback
   libgtest-dev libbenchmark-dev
-  xvfb xdotool imagemagick x11-utils
-  python3
+  xvfb xdotool imagemagick x11-utils python3 libx11-dev
 )
 if [ "${1:-}" = "--tools" ]; then
   # Only for remaking the pictures and sounds in assets/ and data/.
