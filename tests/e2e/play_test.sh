@@ -4,73 +4,26 @@
 # F11 back to the menu, Exit; the high-score file must hold the name afterwards.
 # Exits 77 (skipped) where Xvfb cannot start.
 set -euo pipefail
-binary=$1
+binary=$(realpath "$1")
 data=$2
 helper=$3
-for tool in Xvfb xdotool import convert compare; do
-  command -v "$tool" >/dev/null || { echo "SKIPPED: $tool is not installed"; exit 77; }
-done
+source "$(dirname "$0")/xvfb_lib.sh"
+require_tools Xvfb xdotool import convert compare
 work=$(mktemp -d)
-cleanup() {
-  [ -n "${game:-}" ] && kill "$game" 2>/dev/null || true
-  [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null || true
-  [ -n "${KEEP_SHOTS:-}" ] && cp "$work"/*.png "$KEEP_SHOTS"/ 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+trap cleanup_xvfb EXIT
 cp -r "$data" "$work/data"
 # "A Pair": one tile in column 1 and one in column 16 of the top row; a count of 2 deals kind 1 twice.
 "$helper" write-layout "$work/data/Layout/A Pair.slo" 2 1000000000000001
 "$helper" write-low-scores "$work/data/EditorGraphics.dat"
 
-display=:$((100 + RANDOM % 400))
-Xvfb "$display" -screen 0 800x600x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-export DISPLAY=$display SDL_AUDIODRIVER=dummy
-for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
-xdotool getmouselocation >/dev/null 2>&1 || { echo "SKIPPED: Xvfb did not start"; exit 77; }
-
-(cd "$work/data" && exec "$binary") >"$work/game.log" 2>&1 &
-game=$!
-window=""
-for _ in $(seq 100); do
-  window=$(xdotool search --name '^Quorvel$' 2>/dev/null | head -n 1) && [ -n "$window" ] && break
-  sleep 0.1
-done
-[ -n "$window" ] || { echo "FAIL: no window appeared"; cat "$work/game.log"; exit 1; }
-
-shot() {  # shot NAME [BEFORE]: a screenshot once the screen is drawn (not black, or no longer
-          # BEFORE if given) and has settled (two pictures in a row alike); the last taken on timeout
-  local file="$work/$1.png" previous="$work/$1-previous.png"
-  for _ in $(seq 100); do
-    import -window root "$file"
-    if { [ -z "${2:-}" ] && not_black "$file"; } || { [ -n "${2:-}" ] && differs "$2" "$file"; }; then
-      [ -f "$previous" ] && ! differs "$previous" "$file" && break
-      cp "$file" "$previous"
-    fi
-    sleep 0.1
-  done
-  echo "$file"
-}
-differs() {  # differs A B: the two pictures are not the same
-  local pixels
-  pixels=$(compare -metric AE "$1" "$2" null: 2>&1 || true)
-  [ "${pixels%%.*}" -gt 1000 ]
-}
+start_xvfb 800x600
+export SDL_AUDIODRIVER=dummy
+start_game "$work/data"
 not_black() {
   local brightest
   brightest=$(convert "$1" -colorspace Gray -format '%[fx:maxima]' info:)
   awk -v b="$brightest" 'BEGIN { exit !(b > 0.1) }'
 }
-# With --sync, xdotool waits up to 15 s for the pointer to leave where it is: it must not be
-# asked to move where it already is.
-point() {
-  local X Y SCREEN WINDOW
-  eval "$(xdotool getmouselocation --shell)"
-  [ "$X,$Y" = "$1,$2" ] || xdotool mousemove --sync "$1" "$2"
-}
-click() { point "$1" "$2" && xdotool click 1; }
-fail() { echo "FAIL: $*"; cat "$work/game.log"; exit 1; }
 
 menu=$(shot menu)
 not_black "$menu" || fail "the main menu is black"
