@@ -23,9 +23,7 @@ void TDataEvents::DataModuleCreate() {
 }
 
 void TDataEvents::LoadJPEGFromRes(std::string_view Name, platform::Bitmap& Graphic) const {
-  // Only the main menu's pictures are in the first frame; the other windows' are decoded
-  // once it shows, which brings it to the screen sooner.
-  if (program_.Fmainmenu == nullptr)
+  if (!DeferPictures)
     platform::LoadJpegResource(Name, Graphic);
   else
     app().AfterFirstFrame(
