@@ -1,7 +1,7 @@
 # The two commands: `make run` plays, `make test` tests. Both install what is missing first.
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
-CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
+CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVEL_WERROR=ON
 
 .PHONY: all setup build run test bench clean
 

@@ -55,7 +55,7 @@ void checkWrapping(const platform::Memo& memo, int width) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  platform::UseFontFileForAllFamilies(QUORVEL_FUZZ_FONT);
+  platform::PinFontFiles(QUORVEL_FUZZ_FONT, QUORVEL_FUZZ_FALLBACK_FONT);
   return 0;
 }
 

@@ -243,18 +243,26 @@ Form* Application::TopForm() const {
   return zOrder_.empty() ? nullptr : zOrder_.back();
 }
 
-Bitmap Application::Frame() const {
-  Bitmap frame(Form::kWidth, Form::kHeight);
-  if (const Form* top = TopForm()) top->Compose(frame);
+void Application::compose(Bitmap& frame) const {
+  if (const Form* top = TopForm())
+    top->Compose(frame);
+  else
+    frame.SetSize(Form::kWidth, Form::kHeight);
   for (const MessageBox* box : boxes_) box->Paint(frame);
+}
+
+Bitmap Application::Frame() const {
+  Bitmap frame;
+  compose(frame);
   return frame;
 }
 
 void Application::PresentIfDirty() {
   if (!dirty_ || (destroyed_ && boxes_.empty())) return;
   dirty_ = false;
+  compose(presented_);
   // The desktop knows the window by the program's title; the forms' captions stay inside.
-  backend_->Present(Frame(), title_);
+  backend_->Present(presented_, title_);
 }
 
 void Application::showForm(Form& form) {

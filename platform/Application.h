@@ -106,6 +106,7 @@ class Application {
   void routeMouse(const Event& event);
   // One turn of a message loop: waits for an event or a timer and handles it.
   void pumpOnce();
+  void compose(Bitmap& frame) const;
 
   std::unique_ptr<Backend> backend_;
   std::unique_ptr<DisplayBackend> display_;
@@ -124,6 +125,7 @@ class Application {
   bool terminated_ = false;
   bool destroyed_ = false;
   bool dirty_ = true;
+  Bitmap presented_;  // composed again in place for every frame: no allocation per event
 };
 
 }  // namespace platform

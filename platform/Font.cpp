@@ -20,6 +20,11 @@ std::string& pinnedFile() {
   return file;
 }
 
+std::string& pinnedFallback() {
+  static std::string file;
+  return file;
+}
+
 // The file of the font that best matches the pattern (which this frees), when that font has
 // the character asked for, if any; empty otherwise.
 std::string bestMatch(FcPattern* pattern, char32_t mustHave = 0) {
@@ -88,6 +93,11 @@ TTF_Font* openFont(const FontSpec& spec) {
 // A font of this machine that draws a character the family lacks (Chinese, Japanese and
 // Korean names, for instance); none when no font has it.
 TTF_Font* fallbackFont(const FontSpec& spec, char32_t character) {
+  if (!pinnedFile().empty()) {
+    if (pinnedFallback().empty()) return nullptr;
+    TTF_Font* pinned = openFile(pinnedFallback(), spec, false);
+    return TTF_GlyphIsProvided32(pinned, character) ? pinned : nullptr;
+  }
   static std::map<char32_t, std::string> files;
   auto found = files.find(character);
   if (found == files.end()) {
@@ -147,8 +157,9 @@ int runWidth(const Run& run) {
 
 }  // namespace
 
-void UseFontFileForAllFamilies(const std::string& path) {
-  pinnedFile() = path;
+void PinFontFiles(const std::string& main, const std::string& fallback) {
+  pinnedFile() = main;
+  pinnedFallback() = fallback;
 }
 
 int LineHeight(const FontSpec& font) {

@@ -32,7 +32,8 @@ void DrawTextImage(Bitmap& target, Point at, const TextImage& text, Color color,
 // Breaks text into lines no wider than width, at blanks where it can.
 std::vector<std::string> WrapText(const FontSpec& font, std::string_view text, int width);
 
-// Pins every family to one font file, so that frames do not depend on the machine's fonts.
-void UseFontFileForAllFamilies(const std::string& path);
+// Pins every family to the font file main, and characters that it lacks to the font file
+// fallback (to none when empty): frames then do not depend on the machine's fonts.
+void PinFontFiles(const std::string& main, const std::string& fallback);
 
 }  // namespace platform

@@ -53,12 +53,16 @@ void drawTick(Bitmap& frame, Point at, Color color) {
 
 std::string keyName(const MenuItem& item) {
   const Key key = item.ShortCut;
-  if (key >= Key::F1 && key <= Key::F12)
-    return "F" + std::to_string(static_cast<int>(key) - static_cast<int>(Key::F1) + 1);
-  if (key == Key::Character)
-    return std::string(
-        1, static_cast<char>(std::toupper(static_cast<unsigned char>(item.ShortCutLetter))));
-  return {};
+  std::string name;
+  if (key >= Key::F1 && key <= Key::F12) {
+    // Appended rather than "F" + std::to_string(...): GCC 12 at -O3 takes that for an
+    // overlapping copy (a false -Wrestrict, its bug 105329).
+    name = 'F';
+    name += std::to_string(static_cast<int>(key) - static_cast<int>(Key::F1) + 1);
+  } else if (key == Key::Character) {
+    name = static_cast<char>(std::toupper(static_cast<unsigned char>(item.ShortCutLetter)));
+  }
+  return name;
 }
 }  // namespace
 

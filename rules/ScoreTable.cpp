@@ -61,7 +61,9 @@ std::optional<platform::ConvertError> RebuildScoreLists(ScoreLists& table) {
       score = platform::IntToStr(platform::StrToInt(score));
     } catch (const platform::ConvertError& error) {
       if (!firstError) firstError = error;
-      score = "0";
+      // Not `score = "0"`: GCC 12 at -O3 takes that for an overlapping copy (a false
+      // -Wrestrict, its bug 105329).
+      score = platform::IntToStr(0);
     }
   }
   if (firstError || missingPlaces) sortByScore(table);

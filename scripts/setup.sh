@@ -12,7 +12,7 @@ packages=(
 )
 if [ "${1:-}" = "--tools" ]; then
   # Only for remaking the pictures and sounds in assets/ and data/.
-  packages+=(python3 python3-pil fonts-noto-color-emoji fonts-noto-core)
+  packages+=(python3-pil fonts-noto-color-emoji fonts-noto-core)
 fi
 if [ "${1:-}" = "--fuzz" ]; then
   packages+=(clang-14 libclang-rt-14-dev)

@@ -30,7 +30,7 @@ for point in "241 1" "241 1078" "1678 1" "1678 1078" "960 540"; do
   [ "$(brightest_at "$menu" $point)" != 0 ] || fail "the picture does not reach $point"
 done
 
-xdotool mousemove --sync 956 373
+point 956 373
 pointed=$(shot pointed "$menu")
 differs "$menu" "$pointed" || fail "pointing at New game highlights nothing"
 xdotool click 1

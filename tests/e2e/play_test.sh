@@ -4,22 +4,31 @@
 # F11 back to the menu, Exit; the high-score file must hold the name afterwards.
 # Exits 77 (skipped) where Xvfb cannot start.
 set -euo pipefail
-binary=$1
+binary=$(realpath "$1")
 data=$2
 helper=$3
+source "$(dirname "$0")/xvfb_lib.sh"
+require_tools Xvfb xdotool import convert compare
 work=$(mktemp -d)
-. "$(dirname "$0")/x_session.sh"
+trap cleanup_xvfb EXIT
 cp -r "$data" "$work/data"
 # "A Pair": one tile in column 1 and one in column 16 of the top row; a count of 2 deals kind 1 twice.
 "$helper" write-layout "$work/data/Layout/A Pair.slo" 2 1000000000000001
 "$helper" write-low-scores "$work/data/EditorGraphics.dat"
 
-start_xvfb
-start_game "$binary"
+start_xvfb 800x600
+export SDL_AUDIODRIVER=dummy
+start_game "$work/data"
+not_black() {
+  local brightest
+  brightest=$(convert "$1" -colorspace Gray -format '%[fx:maxima]' info:)
+  awk -v b="$brightest" 'BEGIN { exit !(b > 0.1) }'
+}
 
 menu=$(shot menu)
 not_black "$menu" || fail "the main menu is black"
-xdotool mousemove --sync 398 300 mousemove --sync 398 207
+point 398 300
+point 398 207
 highlighted=$(shot menu-highlight "$menu")
 differs "$menu" "$highlighted" || fail "pointing at New Game highlights nothing"
 
@@ -59,7 +68,7 @@ xdotool key --window "$window" F11
 menu_again=$(shot menu-again "$board_again")
 not_black "$menu_again" || fail "F11 left a black screen"
 
-xdotool mousemove --sync 398 500 click 1   # Exit
+click 398 500                      # Exit
 for _ in $(seq 50); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$game" 2>/dev/null && fail "the program did not end on Exit"
 wait "$game" || fail "the program ended with an error"

@@ -50,23 +50,33 @@ brightest_at() {
   convert "$1" -format "%[fx:max(max(p{$2,$3}.r,p{$2,$3}.g),p{$2,$3}.b)]" info:
 }
 
-# shot NAME [BEFORE]: a screenshot, taken once the screen is not black or, given BEFORE,
-# once it differs from it.
+# shot NAME [BEFORE]: a screenshot once the screen is drawn (not black or, given BEFORE,
+# different from it) and has settled (two pictures in a row alike); the last one taken if
+# that never comes.
 shot() {
-  local file="$work/$1.png"
-  for _ in $(seq 40); do
-    sleep 0.25
+  local file="$work/$1.png" previous="$work/$1-previous.png"
+  for _ in $(seq 100); do
     import -window root "$file"
-    if [ -z "${2:-}" ]; then
-      [ "$(convert "$file" -format '%[fx:maxima]' info:)" != 0 ] && break
-    else
-      differs "$2" "$file" && break
+    if { [ -z "${2:-}" ] && [ "$(convert "$file" -format '%[fx:maxima]' info:)" != 0 ]; } ||
+      { [ -n "${2:-}" ] && differs "$2" "$file"; }; then
+      [ -f "$previous" ] && ! differs "$previous" "$file" && break
+      cp "$file" "$previous"
     fi
+    sleep 0.1
   done
-  sleep 0.25
-  import -window root "$file"
+  rm -f "$previous"
   echo "$file"
 }
+
+# point X Y: the pointer moved there. With --sync, xdotool waits up to 15 s for the pointer
+# to leave where it is, so it is asked only when the pointer is elsewhere.
+point() {
+  local X Y SCREEN WINDOW
+  eval "$(xdotool getmouselocation --shell)"
+  [ "$X,$Y" = "$1,$2" ] || xdotool mousemove --sync "$1" "$2"
+}
+
+click() { point "$1" "$2" && xdotool click 1; }
 
 # differs A B: more than 1000 pixels differ (compare may print the count as 1.5e+06).
 differs() {

@@ -1,9 +1,34 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/Font.h"
 #include "support/TestApp.h"
 
 namespace {
+
+// The rows of the text's coverage, cut to the box of its inked pixels: the same glyph of the
+// same font, wherever it sits on the line.
+std::vector<std::vector<std::uint8_t>> inked(const platform::TextImage& image) {
+  int left = image.width, right = -1, top = image.height, bottom = -1;
+  for (int y = 0; y < image.height; ++y)
+    for (int x = 0; x < image.width; ++x)
+      if (image.coverage[static_cast<std::size_t>(y) * image.width + x] != 0) {
+        left = std::min(left, x), right = std::max(right, x);
+        top = std::min(top, y), bottom = std::max(bottom, y);
+      }
+  std::vector<std::vector<std::uint8_t>> rows;
+  for (int y = top; y <= bottom; ++y) {
+    const auto row = image.coverage.begin() + static_cast<long>(y) * image.width;
+    rows.emplace_back(row + left, row + right + 1);
+  }
+  return rows;
+}
+
+// Puts the fonts of the test frames back, whatever a test pinned.
+struct RestoreTestFonts {
+  ~RestoreTestFonts() { platform::PinFontFiles(kTestFont, kTestFallbackFont); }
+};
 
 // Characters the window font lacks come from a fallback font: two different ones must not
 // both come out as the same empty box.
@@ -18,6 +43,34 @@ TEST(Font, DrawsCharactersTheFamilyLacksWithAFallback) {
   const platform::TextImage mixed = platform::RenderText(font, "Ab\xe5\xb1\xb1");
   EXPECT_EQ(mixed.width, platform::TextWidth(font, "Ab") + mountain.width);
   EXPECT_EQ(mixed.height, platform::LineHeight(font));
+}
+
+// With the fonts pinned, a character the main font lacks comes from the pinned fallback and
+// from no other font of the machine, so that a frame is the same wherever it is drawn.
+TEST(Font, DrawsWhatThePinnedFontLacksFromThePinnedFallbackOnly) {
+  RestoreTestFonts restore;
+  const platform::FontSpec font;
+  const std::string mountain = "\xe5\xb1\xb1", field = "\xe7\x94\xb0";
+  platform::PinFontFiles("", "");
+  ASSERT_NE(platform::RenderText(font, mountain).coverage,
+            platform::RenderText(font, field).coverage)
+      << "this machine has no font for these characters: the test shows nothing";
+
+  platform::PinFontFiles(kTestFont, kTestFallbackFont);
+  const auto fromFallback = inked(platform::RenderText(font, mountain));
+  ASSERT_FALSE(fromFallback.empty());
+  platform::PinFontFiles(kTestFallbackFont, "");
+  EXPECT_EQ(fromFallback, inked(platform::RenderText(font, mountain)))
+      << "drawn as the pinned fallback draws it";
+
+  // A fallback that lacks them too leaves the main font's box for a missing character, the
+  // same for both, though the machine has a font that tells them apart; so does no fallback.
+  for (const std::string& fallback : {std::string(kTestFont), std::string()}) {
+    platform::PinFontFiles(kTestFont, fallback);
+    EXPECT_EQ(platform::RenderText(font, mountain).coverage,
+              platform::RenderText(font, field).coverage)
+        << "fallback '" << fallback << "'";
+  }
 }
 
 // Found by fuzzing the help text: a lead byte followed by more continuation bytes than any

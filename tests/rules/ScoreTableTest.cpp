@@ -14,7 +14,9 @@ using Texts = std::vector<std::string>;
 ScoreLists tenToHundred() {
   ScoreLists table;
   for (int place = 1; place <= kPlaces; ++place) {
-    table.names.push_back("p" + std::to_string(place));
+    // Appended: GCC 12 at -O3 takes "p" + std::to_string(...) for an overlapping copy (a
+    // false -Wrestrict, its bug 105329).
+    table.names.push_back(std::string("p").append(std::to_string(place)));
     table.scores.push_back(std::to_string(110 - 10 * place));
   }
   return table;

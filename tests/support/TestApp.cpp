@@ -3,7 +3,7 @@
 #include "platform/Font.h"
 
 TestApp::TestApp() {
-  platform::UseFontFileForAllFamilies("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+  platform::PinFontFiles(kTestFont, kTestFallbackFont);
   auto backend = std::make_unique<platform::HeadlessBackend>();
   backend_ = backend.get();
   app_ = std::make_unique<platform::Application>(std::move(backend));

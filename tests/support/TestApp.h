@@ -1,6 +1,6 @@
 #pragma once
 // A headless application for tests: manual clock, injected input, recorded messages,
-// and one pinned font so that frames are the same on every machine.
+// and pinned fonts so that frames are the same on every machine.
 #include <functional>
 #include <memory>
 #include <string>
@@ -9,6 +9,12 @@
 #include "platform/Application.h"
 #include "platform/Headless.h"
 #include "support/Files.h"
+
+// The fonts of every test frame: DejaVu Sans for all families, and Droid Sans Fallback for
+// the characters it lacks, whatever other fonts the machine has.
+inline constexpr const char* kTestFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+inline constexpr const char* kTestFallbackFont =
+    "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf";
 
 class TestApp {
  public:

@@ -10,7 +10,12 @@ import os
 import struct
 import unittest
 
-from PIL import Image, ImageChops
+try:
+    from PIL import Image, ImageChops
+except ImportError:
+    # Only a machine that remakes the pictures needs PIL; the pictures change only there.
+    raise unittest.SkipTest(
+        "python3-pil is not installed (scripts/setup.sh --tools installs it)") from None
 
 from screens_buttons import button
 from screens_icon import icon
