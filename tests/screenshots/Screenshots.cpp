@@ -4,6 +4,7 @@
 // docs/screenshots/NAME.png.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -27,6 +28,7 @@ void Save(const platform::Bitmap& frame, const std::string& name) {
   const std::string convert =
       "convert '" + ppm + "' -define png:exclude-chunks=date,time '" + png + "'";
   ASSERT_EQ(std::system(convert.c_str()), 0) << convert;
+  std::remove(ppm.c_str());
 }
 
 class Screenshots : public GameFixture {
