@@ -25,6 +25,7 @@ test: build
 
 bench: build
 	$(BUILD_DIR)/bench/quorvel_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+	bench/startup.sh $(BUILD_DIR)
 
 clean:
 	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(FUZZ_DIR)
@@ -53,12 +54,16 @@ fuzz: $(FUZZ_DIR)/CMakeCache.txt
 	cmake --build $(FUZZ_DIR) -j $(JOBS)
 	scripts/fuzz.sh $(FUZZ_DIR)
 
-# The player bot's soak: 1,000 games headless, the board checked after every event.
-SOAK_GAMES ?= 1000
+# The player bot's soak over the game state alone: 100,000 games, the state checked after
+# every click and tick; the last line gives the figures.
+SOAK_GAMES ?= 100000
 .PHONY: soak
 
-soak: build
-	QUORVEL_SOAK_GAMES=$(SOAK_GAMES) $(BUILD_DIR)/tests/quorvel_tests --gtest_filter='Soak.*'
+soak: setup $(BUILD_DIR)/CMakeCache.txt
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target quorvel_rules_tests
+	@QUORVEL_SOAK_GAMES=$(SOAK_GAMES) $(BUILD_DIR)/tests/quorvel_rules_tests \
+	  --gtest_filter='GameSoak.*' > $(BUILD_DIR)/soak.log 2>&1; status=$$?; \
+	  grep -v '^soak: ' $(BUILD_DIR)/soak.log; grep '^soak: ' $(BUILD_DIR)/soak.log; exit $$status
 
 # The Debian package, quorvel_<version>_<arch>.deb in the build folder, and its own check:
 # lintian, then install, start and purge in a fresh Debian 12 root (root and network needed;

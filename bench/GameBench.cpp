@@ -6,7 +6,6 @@
 #include "game/GameWindow.h"
 #include "platform/Application.h"
 #include "platform/Headless.h"
-#include "platform/Random.h"
 #include "services/DataModule.h"
 #include "shell/Program.h"
 
@@ -14,8 +13,8 @@ namespace {
 
 struct Harness {
   Harness() : app(std::make_unique<platform::HeadlessBackend>()) {
-    program.DataEvents = &app.Create<TDataEvents>(program);
-    program.Fgame = &app.Create<TFgame>(program);
+    program.DataEvents = &app.Create<TDataEvents>();
+    program.Fgame = &app.Create<TFgame>(*program.DataEvents);
   }
   TFgame& game() { return *program.Fgame; }
   platform::Application app;
@@ -26,7 +25,7 @@ void ComposeFullBoard(benchmark::State& state) {
   Harness h;
   for (int c = 1; c <= kColumns; ++c)
     for (int r = 1; r <= kRows; ++r)
-      for (int l = 1; l <= kLayers; ++l) h.game().Board(c, r, l) = (c + r + l) % 35 + 1;
+      for (int l = 1; l <= kLayers; ++l) h.game().State.Board(c, r, l) = (c + r + l) % 35 + 1;
   for (auto _ : state) h.game().BuildPiecesToSurface();
 }
 BENCHMARK(ComposeFullBoard)->Unit(benchmark::kMicrosecond);
@@ -40,12 +39,12 @@ void Deal144Tiles(benchmark::State& state) {
       layout.heights[c - 1][r - 1] = 3;
       left -= 3;
     }
-  platform::SetRandSeed(1);
+  Pcg32 random(1);
   for (auto _ : state) {
     BoardGrid board;
     QueueSlots queue{};
-    FixQueue(queue, 35);
-    Deal(layout, board, queue, 35);
+    FixQueue(queue, 35, random);
+    Deal(layout, board, queue, 35, random);
     benchmark::DoNotOptimize(board);
   }
 }
@@ -56,7 +55,8 @@ void CrowdedTickSearch(benchmark::State& state) {
   BoardGrid board;
   for (int c = 1; c <= kColumns; ++c)
     for (int r = 1; r <= kRows; ++r) board(c, r, 1) = 7;
-  for (auto _ : state) benchmark::DoNotOptimize(FindDropSpot(board, 7, 0, 0));
+  Pcg32 random(1);
+  for (auto _ : state) benchmark::DoNotOptimize(FindDropSpot(board, 7, 0, 0, random));
 }
 BENCHMARK(CrowdedTickSearch)->Unit(benchmark::kMicrosecond);
 

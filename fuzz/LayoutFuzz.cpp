@@ -2,11 +2,9 @@
 // run-time error; nothing else.
 #include "fuzz/LayoutPromises.h"
 #include "platform/Errors.h"
-#include "platform/Random.h"
 #include "rules/ScrambledLines.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  platform::SetRandSeed(static_cast<std::uint32_t>(size));
   auto file = ScrambledFileReader::FromBytes(Bytes(data, size));
   Layout layout;
   try {
@@ -15,6 +13,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   CheckWellFormed(layout);
-  CheckDeal(layout);
+  CheckDeal(layout, size);
   return 0;
 }

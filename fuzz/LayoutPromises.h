@@ -17,12 +17,13 @@ inline void CheckWellFormed(const Layout& layout) {
   Promise(layout.tileCount == sum, "the tile count is the sum of the heights");
 }
 
-inline void CheckDeal(const Layout& layout) {
+inline void CheckDeal(const Layout& layout, std::uint64_t seed) {
+  Pcg32 random(seed);
   BoardGrid board;
   QueueSlots queue{};
   const int kindCount = KindCountFor(layout.tileCount);
-  FixQueue(queue, kindCount);
-  Deal(layout, board, queue, kindCount);
+  FixQueue(queue, kindCount, random);
+  Deal(layout, board, queue, kindCount, random);
   for (int c = 1; c <= kColumns; ++c)
     for (int r = 1; r <= kRows; ++r) {
       Promise(board.TopLayer(c, r) == layout.Height(c, r), "each stack as high as the layout says");

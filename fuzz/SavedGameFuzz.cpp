@@ -7,11 +7,9 @@
 
 #include "fuzz/LayoutPromises.h"
 #include "platform/Errors.h"
-#include "platform/Random.h"
 #include "rules/SaveFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  platform::SetRandSeed(static_cast<std::uint32_t>(size));
   SavedGame game;
   try {
     game = ReadSavedGame(Bytes(data, size), "Saves/Fuzz.sav");
@@ -19,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   CheckWellFormed(game.layout);
-  CheckDeal(game.layout);
+  CheckDeal(game.layout, size);
   Promise(game.difficulty >= 1 && game.difficulty <= 3, "a difficulty of 1 to 3");
   static const std::string again = (std::filesystem::temp_directory_path() /
                                     ("quorvel-fuzz-" + std::to_string(getpid()) + ".sav"))

@@ -1,46 +1,46 @@
-// Commands that lead to the other windows.
+// Commands that lead to the other windows, and the end of a game.
 #include "game/GameWindow.h"
-#include "records/HighScoreWindow.h"
-#include "records/LoadDialog.h"
-#include "records/SaveDialog.h"
-#include "screens/InstructionsWindow.h"
-#include "screens/MainMenuWindow.h"
-#include "screens/NewGameDialog.h"
-#include "shell/Program.h"
+#include "rules/GameTexts.h"
 
 void TFgame::Newgame1Click() {
-  program_.Fnewgame->Show();
+  OpenNewGame();
 }
 
 void TFgame::Loadgame1Click() {
-  program_.Floadgame->Show();
+  OpenLoadGame();
 }
 
 void TFgame::Savegame1Click() {
-  program_.Fsavegame->Show();
-}
-
-void TFgame::offerScore() {
-  program_.FhighScores->CompareScores(Score);
+  OpenSaveGame();
 }
 
 void TFgame::Help1Click() {
-  program_.Finstructions->Show();
+  OpenInstructions();
 }
 
 // The menu shows before the game hides, so the screen is never empty in between.
 void TFgame::Mainmenu1Click() {
-  program_.Fmainmenu->Show();
+  OpenMainMenu();
   Hide();
 }
 
-// The table ends on top of the main menu, with the game window hidden.
+// A won or lost game stays on screen, paused, with its message and the menus dead until Ok.
+// A won game offers its score to the high-score table; a lost one gives no entry.
+void TFgame::endGame(bool won) {
+  PauseSurface(true);
+  if (won) {
+    SendMessage(kWinHeadline, WinSentence(State.Score));
+    OfferScore(State.Score);
+  } else {
+    SendMessage("", kLossSentence);
+  }
+  Game1.Enabled = false;
+  Pause1.Enabled = false;
+}
+
 void TFgame::CMDokClick() {
   Pmessage.Hide();
-  program_.FhighScores->Show();
-  Hide();
-  program_.Fmainmenu->Show();
-  program_.FhighScores->BringToFront();
+  ShowTableAfterGame();
   Game1.Enabled = true;
   Pause1.Enabled = true;
 }

@@ -1,35 +1,47 @@
-// Starting a game: clearing the board and dealing a layout file.
-#include <filesystem>
-
+// Starting a game: clearing the board and dealing a layout file or a saved game.
 #include "game/GameWindow.h"
+#include "rules/GameTexts.h"
 
 void TFgame::FormatSurface() {
   PieceTimer.SetEnabled(false);
-  Board.Clear();
+  ClearGame(State);
   drawBackground();
-  Score = 0;
-  Lscores.SetCaption("Scores: 0");
-  Seconds = 0;
-  Unit.TileQueue = {};
-  Unit.PieceSelected = false;
+  showScore();
 }
 
 void TFgame::NewLayout() {
   FormatSurface();
-  AddComment(LayoutFile);
+  AddComment(State.LayoutFile);
   // The whole file is read and checked before a tile is dealt.
-  const Layout layout = ReadLayout(LayoutFile);
-  PieceCount = layout.tileCount;
-  Unit.KindCount = KindCountFor(layout.tileCount);
-  FixQueue();
-  Deal(layout, Board, Unit.TileQueue, Unit.KindCount);
-  Unit.MaxPieces = MaxPiecesFor(layout.tileCount);
-  PieceTimer.SetInterval(14000 - 3500 * Difficulty);
+  const Layout layout = ReadLayout(State.LayoutFile);
+  DealLayout(State, layout, Generator);
+  PieceTimer.SetInterval(PieceInterval(State.Difficulty));
   PauseSurface(false);
-  AddComment("New game starts(" + std::filesystem::path(LayoutFile).filename().string() +
-             ". Difficulty " + std::to_string(Difficulty) + "/3.)");
+  AddComment(NewGameComment(State.LayoutFile, State.Difficulty));
 }
 
-void TFgame::FixQueue() {
-  ::FixQueue(Unit.TileQueue, Unit.KindCount);
+// Shown before the board is drawn: coming on top covers the surface with the background.
+void TFgame::StartGame(const std::string& layoutFile, int difficulty) {
+  State.LayoutFile = layoutFile;
+  State.Difficulty = static_cast<std::int8_t>(difficulty);
+  NewLayout();
+  Show();
+  BuildPiecesToSurface();
+}
+
+// The save was read and checked whole: its stacks deal as a layout file's would.
+void TFgame::RestoreGame(const SavedGame& saved) {
+  FormatSurface();
+  LoadSavedGame(State, saved, Generator);
+  showScore();
+  // The piece timer keeps the saved game's pace.
+  PieceTimer.SetInterval(PieceInterval(State.Difficulty));
+  PauseSurface(false);
+  Show();
+  BuildPiecesToSurface();
+  AddComment(LoadedComment(State.LayoutFile, State.Difficulty));
+}
+
+void TFgame::showScore() {
+  Lscores.SetCaption(ScoreCaption(State.Score));
 }

@@ -14,14 +14,14 @@ void TFgame::drawBackground() {
   Surface.Canvas().Draw(0, 0, stretchedBack());
 }
 
-void TFgame::BuildPiecesToSurface() {
+void TFgame::composeBoard() {
   platform::Bitmap& board = Unit.BoardBitmap;
   board.Draw(0, 0, stretchedBack());
   // Rows top down, columns right to left, layers bottom up: later tiles cover earlier ones.
   for (int r = 1; r <= kRows; ++r) {
     for (int c = kColumns; c >= 1; --c) {
       for (int l = 1; l <= kLayers; ++l) {
-        const int kind = Board(c, r, l);
+        const int kind = State.Board(c, r, l);
         if (kind <= 0) continue;
         const platform::Point cell = SheetCell(kind);
         const platform::Point corner = TileCorner(c, r, l);
@@ -29,11 +29,15 @@ void TFgame::BuildPiecesToSurface() {
       }
     }
   }
+}
+
+void TFgame::BuildPiecesToSurface() {
+  composeBoard();
   platform::Bitmap& surface = Surface.Canvas();
-  surface.CopyRect({0, 0, Surface.Width(), Surface.Height()}, board,
+  surface.CopyRect({0, 0, Surface.Width(), Surface.Height()}, Unit.BoardBitmap,
                    {0, 0, Surface.Width(), Surface.Height()});
-  if (Unit.PieceSelected) {
-    const platform::Point marker = MarkerCorner(Unit.SelCol, Unit.SelRow, Unit.SelLayer);
+  if (State.PieceSelected) {
+    const platform::Point marker = MarkerCorner(State.SelCol, State.SelRow, State.SelLayer);
     surface.DrawTransparent(marker.x, marker.y, CurImage.Picture);
   }
 }

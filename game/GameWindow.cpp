@@ -2,14 +2,13 @@
 #include "game/GameWindow.h"
 
 #include "platform/Application.h"
-#include "platform/Random.h"
 #include "platform/Resources.h"
+#include "rules/GameTexts.h"
 #include "services/DataModule.h"
-#include "shell/Program.h"
 
 using platform::Key;
 
-TFgame::TFgame(platform::Application& app, Program& program)
+TFgame::TFgame(platform::Application& app, TDataEvents& data)
     : Form(app, "Quorvel"),
       Game1(MainMenu.Add("&Game")),
       Newgame1(Game1.Add("&New game...", Key::F2)),
@@ -28,7 +27,7 @@ TFgame::TFgame(platform::Application& app, Program& program)
       GamePlayer(app),
       SoundPlayer(app),
       PieceTimer(app, 7000),
-      program_(program) {
+      data_(data) {
   CurImage.Hide();
   platform::LoadBitmapResource("CurImage", CurImage.Picture);
   CurImage.AutoSize();
@@ -70,14 +69,14 @@ void TFgame::wireControls() {
 }
 
 void TFgame::FormCreate() {
-  platform::Randomize();
+  Generator = Pcg32::FromClock();
   Unit.MarkerUnder.SetSize(CurImage.Width(), CurImage.Height());
-  Unit.PieceSelected = false;
+  State.PieceSelected = false;
   Unit.BoardBitmap.SetSize(800, 600);
   // The pictures come first, so that a missing sound never leaves the board without them;
   // each sound is opened on its own, so that the other still plays.
   loadTheme("BGstandard", "TMstandard");
-  const std::string musics = program_.DataEvents->DataDir + "Musics/";
+  const std::string musics = data_.DataDir + "Musics/";
   GamePlayer.FileName = musics + "Sonata.mid";
   SoundPlayer.FileName = musics + "Click.wav";
   app().Guard([this] { GamePlayer.Open(); });
@@ -132,13 +131,19 @@ void TFgame::Hieroglyphs1Click() {
 
 void TFgame::chooseTheme(const platform::MenuItem& item, const char* background,
                          const char* sheet) {
-  AddComment("New theme: " + item.Caption);
+  AddComment(ThemeComment(item.Caption));
   loadTheme(background, sheet);
+  // The patch under the marker is taken again in the new theme, so that ending the
+  // selection puts back the tile as it is drawn now.
+  if (State.PieceSelected) {
+    composeBoard();
+    takeMarkerUnder(Unit.BoardBitmap);
+  }
   drawBackground();
 }
 
 void TFgame::loadTheme(const char* background, const char* sheet) {
-  program_.DataEvents->LoadJPEGFromRes(background, Unit.BackPicture);
+  data_.LoadJPEGFromRes(background, Unit.BackPicture);
   Unit.StretchedBack = {};
   platform::LoadBitmapResource(sheet, Unit.TileSheet);
 }

@@ -1,28 +1,21 @@
 #pragma once
-// The game window: the state of one game, its board surface, menu, messages, music
-// and the piece timer.
+// The game window: shows one game's state, with its board surface, menu, messages, music
+// and the piece timer. Its handlers call the game's transitions and draw what they return.
 #include <cstdint>
+#include <functional>
 #include <string>
 
-#include "rules/Board.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
 #include "platform/Media.h"
 #include "platform/Menu.h"
 #include "platform/Timer.h"
+#include "rules/GameState.h"
 
-struct Program;
+class TDataEvents;
 
-// State of the game unit shared by the window's handlers, one copy for the program.
+// The window's pictures of the game, one copy for the program.
 struct GameUnit {
-  QueueSlots TileQueue{};
-  std::int32_t KindCount = 0;
-  std::int32_t MaxPieces = 0;
-  bool PieceSelected = false;
-  std::int8_t SelCol = 0;
-  std::int8_t SelRow = 0;
-  std::int8_t SelLayer = 0;
-  bool Paused = false;
   platform::Bitmap BackPicture;
   // BackPicture stretched over the surface, made when first needed after a theme change.
   platform::Bitmap StretchedBack;
@@ -33,7 +26,7 @@ struct GameUnit {
 
 class TFgame : public platform::Form {
  public:
-  TFgame(platform::Application& app, Program& program);
+  TFgame(platform::Application& app, TDataEvents& data);
 
   // Components.
   platform::MenuBar MainMenu{*this};
@@ -45,7 +38,7 @@ class TFgame : public platform::Form {
   platform::MenuItem& Mainmenu1;
   platform::MenuItem& N2;
   platform::MenuItem& Help1;
-  platform::MenuItem& heme1;
+  platform::MenuItem& heme1;  // the Theme submenu
   platform::MenuItem& Standard1;
   platform::MenuItem& Hieroglyphs1;
   platform::MenuItem& N1;
@@ -63,17 +56,27 @@ class TFgame : public platform::Form {
   platform::MediaPlayer SoundPlayer;
   platform::Timer PieceTimer;
 
-  // The game.
-  std::string LayoutFile;
-  std::int8_t Difficulty = 0;
-  std::int32_t Score = 0;
-  BoardGrid Board;
-  std::int32_t Seconds = 0;
-  std::int32_t PieceCount = 0;
+  GameState State;
+  // Seeded from the clock when the window is created; a test seeds it to replay a deal.
+  Pcg32 Generator;
   GameUnit Unit;
 
+  // Navigation to the other windows; set at start-up.
+  std::function<void()> OpenNewGame, OpenLoadGame, OpenSaveGame, OpenInstructions, OpenMainMenu;
+  // After the end-of-game message: the high-score table over the main menu.
+  std::function<void()> ShowTableAfterGame;
+  std::function<void(std::int32_t score)> OfferScore;
+
+  // What the other windows ask of the game: a new game from a layout file at a difficulty,
+  // a saved game, read and checked, and what a save keeps. Each shows the window with the game.
+  void StartGame(const std::string& layoutFile, int difficulty);
+  void RestoreGame(const SavedGame& saved);
+  SavedGame Snapshot() const { return SnapshotOf(State); }
+  // The application losing and regaining activation while the window shows.
+  void ApplicationDeactivated();
+  void ApplicationRestored();
+
   void NewLayout();
-  void FixQueue();
   void FormatSurface();
   void BuildPiecesToSurface();
   void PauseSurface(bool Pause);
@@ -86,6 +89,7 @@ class TFgame : public platform::Form {
   void SurfaceMouseDown(platform::MouseButton Button, platform::Point at);
   void CurImageClick();
   void PieceTimerTimer();
+  // Opening the Game menu, which comes before each of its commands, pauses the game.
   void Game1Click();
   void Pause1Click();
   void Newgame1Click();
@@ -113,10 +117,14 @@ class TFgame : public platform::Form {
   void loadTheme(const char* background, const char* sheet);
   void drawBackground();
   const platform::Bitmap& stretchedBack();
+  void composeBoard();
+  // The pixels under the selection marker, from the surface or the composed board.
+  void takeMarkerUnder(const platform::Bitmap& board);
   void restoreMarkerUnder();
-  void selectTile(int c, int r, int layer);
-  void removePair(int c, int r, int layer);
-  void offerScore();
+  void selectTile(const ClickResult& click);
+  void removePair(const ClickResult& click);
+  void showScore();
+  void endGame(bool won);
 
-  Program& program_;
+  TDataEvents& data_;
 };

@@ -1,32 +1,25 @@
 // The piece timer's drops, pausing and the loss.
 #include "game/GameWindow.h"
+#include "rules/GameTexts.h"
 
 void TFgame::PieceTimerTimer() {
-  Seconds += PieceTimer.Interval() / 1000;
-  const auto spot = FindDropSpot(Board, Unit.TileQueue[0], Unit.SelCol, Unit.SelRow);
-  if (!spot) return;
-  Board(spot->c, spot->r, spot->layer) = TakeTile(Unit.TileQueue, Unit.KindCount);
+  const TickResult tick = Tick(State, PieceTimer.Interval(), Generator);
+  if (tick.outcome == TickOutcome::Nothing) return;
   BuildPiecesToSurface();
-  ++PieceCount;
-  if (PieceCount >= Unit.MaxPieces) {
-    PauseSurface(true);
-    Game1.Enabled = false;
-    Pause1.Enabled = false;
-    SendMessage("", "You lost");
-  }
-  AddComment("There is now " + std::to_string(PieceCount) + " Pieces on the board. " +
-             std::to_string(Seconds) + " Seconds elapsed.");
+  if (tick.outcome == TickOutcome::Lost) endGame(false);
+  // Also after a loss: the tile count and seconds stay under the message.
+  AddComment(tick.comment);
 }
 
 void TFgame::PauseSurface(bool Pause) {
-  Unit.Paused = Pause;
+  State.Paused = Pause;
   if (Pause) {
-    AddComment("The game is paused");
+    AddComment(kPausedComment);
     Pause1.Caption = "&Continue";
     PieceTimer.SetEnabled(false);
     drawBackground();
   } else {
-    AddComment("The game continues");
+    AddComment(kContinuesComment);
     Pause1.Caption = "&Pause";
     PieceTimer.SetEnabled(true);
     BuildPiecesToSurface();
@@ -34,9 +27,18 @@ void TFgame::PauseSurface(bool Pause) {
 }
 
 void TFgame::Pause1Click() {
-  PauseSurface(!Unit.Paused);
+  PauseSurface(!State.Paused);
 }
 
 void TFgame::Game1Click() {
   PauseSurface(true);
+}
+
+void TFgame::ApplicationDeactivated() {
+  if (Showing()) PauseSurface(true);
+}
+
+// An ended game stays paused.
+void TFgame::ApplicationRestored() {
+  if (Showing() && !Ended()) PauseSurface(false);
 }

@@ -1,73 +1,55 @@
 // The player's clicks: selecting free tiles and removing pairs.
 #include "game/GameWindow.h"
-#include "shell/Program.h"
+
+void TFgame::takeMarkerUnder(const platform::Bitmap& board) {
+  const platform::Point marker = MarkerCorner(State.SelCol, State.SelRow, State.SelLayer);
+  const int width = Unit.MarkerUnder.width();
+  const int height = Unit.MarkerUnder.height();
+  Unit.MarkerUnder.CopyRect({0, 0, width, height}, board, {marker.x, marker.y, width, height});
+}
 
 void TFgame::restoreMarkerUnder() {
-  const platform::Point marker = MarkerCorner(Unit.SelCol, Unit.SelRow, Unit.SelLayer);
+  const platform::Point marker = MarkerCorner(State.SelCol, State.SelRow, State.SelLayer);
   Surface.Canvas().Draw(marker.x, marker.y, Unit.MarkerUnder);
 }
 
 void TFgame::SurfaceMouseDown(platform::MouseButton, platform::Point at) {
-  if (Unit.Paused) return;
-  const Cell hit = HitCell(at.x, at.y);
+  const ClickResult click = ClickCell(State, HitCell(at.x, at.y));
   // The sound is optional: a missing file was reported when the window was created.
-  if (SoundPlayer.Mode() != platform::MediaMode::NotReady) SoundPlayer.Play();
-  const bool onBoard = hit.c >= 1 && hit.c <= kColumns && hit.r >= 1 && hit.r <= kRows;
-  const int top = onBoard ? Board.TopLayer(hit.c, hit.r) : 0;
-  if (top == 0 || IsBlocked(Board, hit.c, hit.r, top)) {
-    if (Unit.PieceSelected) restoreMarkerUnder();
-    Unit.PieceSelected = false;
-    return;
+  if (click.sound && SoundPlayer.Mode() != platform::MediaMode::NotReady) SoundPlayer.Play();
+  switch (click.outcome) {
+    case ClickOutcome::Selected:
+      selectTile(click);
+      break;
+    case ClickOutcome::Deselected:
+      restoreMarkerUnder();
+      break;
+    case ClickOutcome::PairRemoved:
+    case ClickOutcome::Won:
+      removePair(click);
+      break;
+    case ClickOutcome::Nothing:
+      break;
   }
-  if (!Unit.PieceSelected) {
-    selectTile(hit.c, hit.r, top);
-    return;
-  }
-  const bool sameTile = hit.c == Unit.SelCol && hit.r == Unit.SelRow && top == Unit.SelLayer;
-  if (sameTile || Board(hit.c, hit.r, top) != Board(Unit.SelCol, Unit.SelRow, Unit.SelLayer)) {
-    restoreMarkerUnder();
-    Unit.PieceSelected = false;
-    return;
-  }
-  removePair(hit.c, hit.r, top);
 }
 
-void TFgame::selectTile(int c, int r, int layer) {
-  Unit.SelCol = static_cast<std::int8_t>(c);
-  Unit.SelRow = static_cast<std::int8_t>(r);
-  Unit.SelLayer = static_cast<std::int8_t>(layer);
-  Unit.PieceSelected = true;
-  const platform::Point marker = MarkerCorner(c, r, layer);
-  platform::Bitmap& surface = Surface.Canvas();
-  Unit.MarkerUnder.CopyRect(
-      {0, 0, Unit.MarkerUnder.width(), Unit.MarkerUnder.height()}, surface,
-      {marker.x, marker.y, Unit.MarkerUnder.width(), Unit.MarkerUnder.height()});
-  surface.DrawTransparent(marker.x, marker.y, CurImage.Picture);
-}
-
-void TFgame::removePair(int c, int r, int layer) {
-  const platform::Point marker = MarkerCorner(c, r, layer);
+void TFgame::selectTile(const ClickResult& click) {
+  takeMarkerUnder(Surface.Canvas());
+  const platform::Point marker = MarkerCorner(click.c, click.r, click.layer);
   Surface.Canvas().DrawTransparent(marker.x, marker.y, CurImage.Picture);
-  Board(c, r, layer) = 0;
-  Board(Unit.SelCol, Unit.SelRow, Unit.SelLayer) = 0;
-  Unit.PieceSelected = false;
+}
+
+void TFgame::removePair(const ClickResult& click) {
+  // The second tile's marker shows until the board is composed again.
+  const platform::Point marker = MarkerCorner(click.c, click.r, click.layer);
+  Surface.Canvas().DrawTransparent(marker.x, marker.y, CurImage.Picture);
   BuildPiecesToSurface();
-  PieceCount -= 2;
-  const std::int32_t points = PairPoints(Difficulty, PieceCount, Seconds);
-  Score += points;
-  Lscores.SetCaption("Scores: " + std::to_string(Score));
-  AddComment(std::to_string(PieceCount) + " pieces on the board. " + std::to_string(points) +
-             " points.");
-  if (PieceCount <= 1) {
-    PauseSurface(true);
-    SendMessage("You win", "You gathered " + std::to_string(Score) + " points");
-    offerScore();
-    Game1.Enabled = false;
-    Pause1.Enabled = false;
-  }
+  showScore();
+  AddComment(click.comment);
+  if (click.outcome == ClickOutcome::Won) endGame(true);
 }
 
 void TFgame::CurImageClick() {
   CurImage.Hide();
-  Unit.PieceSelected = false;
+  State.PieceSelected = false;
 }

@@ -31,6 +31,17 @@ MediaBackend& Application::Media() {
 void Application::Start() {
   if (mainForm_ != nullptr) Guard([&] { mainForm_->Show(); });
   PresentIfDirty();
+  started_ = true;
+  for (auto& work : afterFirstFrame_) Guard(work);
+  afterFirstFrame_.clear();
+  afterEvent();
+}
+
+void Application::AfterFirstFrame(std::function<void()> work) {
+  if (started_)
+    Guard(work);
+  else
+    afterFirstFrame_.push_back(std::move(work));
 }
 
 void Application::Run() {

@@ -57,6 +57,9 @@ class Application {
   void AdvanceClock(std::uint64_t ms);
   // Work handed over from another thread (media notifications); runs in the loop.
   void Post(std::function<void()> work);
+  // Work that the first frame need not wait for (pictures of windows not yet shown): runs
+  // right after Start has presented it, before any event; at once once started.
+  void AfterFirstFrame(std::function<void()> work);
   void ProcessPosted();
 
   // Runs a handler; an error leaving it is shown in the standard error report.
@@ -107,6 +110,8 @@ class Application {
   Control* captured_ = nullptr;  // the control that took the last mouse down
   std::mutex postedMutex_;
   std::vector<std::function<void()>> posted_;
+  std::vector<std::function<void()>> afterFirstFrame_;
+  bool started_ = false;
   bool terminated_ = false;
   bool destroyed_ = false;
   bool dirty_ = true;

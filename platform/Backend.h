@@ -33,8 +33,14 @@ class Backend {
   virtual std::unique_ptr<DisplayBackend> MakeDisplay();
 };
 
-// Opens the borderless 800 x 600 window; raises a RuntimeError with one clear sentence
-// when there is no display.
-std::unique_ptr<Backend> MakeSdlBackend(int width, int height);
+// How the player wants the game shown.
+struct ScreenSettings {
+  // An ordinary resizable desktop window instead of the whole screen.
+  bool window = false;
+};
+
+// Opens the 800 x 600 window (borderless, or an ordinary one); raises a RuntimeError with
+// one clear sentence when there is no display.
+std::unique_ptr<Backend> MakeSdlBackend(int width, int height, ScreenSettings settings = {});
 
 }  // namespace platform

@@ -35,6 +35,11 @@ class DisplayBackend {
   virtual std::uint32_t ScreenWidth() = 0;
   virtual std::uint32_t ScreenHeight() = 0;
   virtual std::uint32_t Depth() = 0;
+  // Where the game's mode cannot be had: the picture fills the screen, scaled, as the
+  // switch would have made it.
+  virtual void FillScreen() = 0;
+  // The player asked for an ordinary window: the display is never switched.
+  virtual bool Windowed() = 0;
 };
 
 // A display with a given list, whose screen takes every mode switched to. It serves the
@@ -48,11 +53,16 @@ class FakeDisplay : public DisplayBackend {
   std::uint32_t ScreenWidth() override { return screen_.width; }
   std::uint32_t ScreenHeight() override { return screen_.height; }
   std::uint32_t Depth() override { return screen_.bitsPerPixel; }
+  void FillScreen() override { ++screenFills; }
+  bool Windowed() override { return windowed; }
 
   // What ChangeMode answers; a refused switch leaves the screen as it was.
   int changeResult = dispchange::Successful;
   // The numbers of the modes asked for, in order.
   std::vector<int> switches;
+  // How often the scaled picture was asked to fill the screen.
+  int screenFills = 0;
+  bool windowed = false;
 
  private:
   std::vector<DisplayMode> modes_;

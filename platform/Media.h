@@ -32,9 +32,14 @@ class MediaBackend {
                                            std::function<void()> onEnd) = 0;
 };
 
-// The back end of the player: SDL2_mixer, MIDI through FluidSynth. Without an audio device
+// Debian's General MIDI sound font (package timgm6mb-soundfont).
+inline constexpr const char* kGeneralMidiSoundFont = "/usr/share/sounds/sf2/default-GM.sf2";
+
+// The back end of the player: SDL's audio output, MIDI through FluidSynth with the given sound
+// font, which the first MIDI file opened reports when it is missing. Without an audio device
 // it gives nothing, and reason says why.
-std::unique_ptr<MediaBackend> MakeMixerBackend(std::string& reason);
+std::unique_ptr<MediaBackend> MakeMixerBackend(
+    std::string& reason, const std::string& soundFont = kGeneralMidiSoundFont);
 
 class MediaPlayer {
  public:

@@ -1,194 +1,186 @@
-// Media on SDL2_mixer: MIDI through FluidSynth with Debian's General MIDI sound font,
-// wave files as chunks. Only one piece of music sounds at a time.
+// Media on SDL's audio output: MIDI through a FluidSynth synthesizer that the audio callback
+// renders, wave files converted once to the output's format and mixed in. Only one piece of
+// music sounds at a time; nothing is rendered while nothing plays, and the device closes.
 #include <SDL.h>
-#include <SDL_mixer.h>
 
-#include <atomic>
+#include <algorithm>
 #include <fstream>
-#include <map>
-#include <mutex>
-#include <thread>
+#include <iterator>
+#include <vector>
 
+#include "platform/AudioDevice.h"
 #include "platform/Errors.h"
 #include "platform/Media.h"
+#include "platform/MidiSynth.h"
 #include "platform/TextFile.h"
 
 namespace platform {
 
 namespace {
 
-constexpr const char* kSoundFont = "/usr/share/sounds/sf2/default-GM.sf2";
+// Half the CD rate halves the synthesizer's work; General MIDI samples and a click lose
+// nothing a player would miss.
+constexpr int kSampleRate = 22050;
+constexpr int kChannels = 2;
+constexpr int kFrameBytes = kChannels * 2;
+// 23 ms a buffer: a click follows the mouse without a delay a player notices.
+constexpr Uint16 kBufferFrames = 512;
 
-// Callbacks of SDL_mixer come without context: these find the track they concern.
-std::mutex hookMutex;
-std::function<void()> musicEnded;        // of the music now loaded
-std::atomic<bool> stoppingMusic{false};  // a halt of ours, not the end of the piece
-std::map<int, std::function<void()>> channelEnded;
+const char* const kNotFound =
+    "Cannot find the specified file. Make sure the path and filename are correct";
 
-void onMusicFinished() {
-  if (stoppingMusic) return;
-  std::lock_guard lock(hookMutex);
-  if (musicEnded) musicEnded();
+class MidiTrack;
+class WaveTrack;
+
+SDL_AudioSpec outputSpec() {
+  SDL_AudioSpec spec{};
+  spec.freq = kSampleRate;
+  spec.format = AUDIO_S16SYS;
+  spec.channels = kChannels;
+  spec.samples = kBufferFrames;
+  return spec;
 }
 
-void onChannelFinished(int channel) {
-  std::lock_guard lock(hookMutex);
-  const auto found = channelEnded.find(channel);
-  if (found != channelEnded.end()) found->second();
-}
+// What the audio callback mixes. Tracks share it, so it stays while any is open.
+struct Output {
+  explicit Output(std::string font) : soundFont(std::move(font)) {}
+  Output(const Output&) = delete;
+  Output& operator=(const Output&) = delete;
 
-std::string mediaError(const std::string& path) {
-  if (!FileExists(path))
-    return "Cannot find the specified file. Make sure the path and filename are correct";
-  return std::string("The file cannot be played: ") + Mix_GetError();
-}
+  // False once nothing sounds.
+  bool fill(Uint8* stream, int len);
 
-Mix_Music* currentMusic = nullptr;
-// The loop and the loaders both drive the one music channel; the audio thread never takes it.
-std::mutex controlMutex;
-// Loading a piece reads the whole sound font; one load at a time.
-std::mutex loadMutex;
+  std::string soundFont;
+  // Made at the first MIDI file; a missing sound font is reported that once.
+  std::unique_ptr<MidiSynth> synth;
+  bool synthFailed = false;
+  MidiTrack* music = nullptr;  // the piece that sounds
+  std::vector<WaveTrack*> waves;
+  // Last, so that it closes before what it mixes goes.
+  AudioDevice device{outputSpec(), [this](Uint8* stream, int len) { return fill(stream, len); }};
+};
 
-// A piece of music loads in the background, since each load reads the sound font: a play
-// asked for before the load is done starts when it is.
-class MusicTrack : public MediaTrack {
+// Keeps the audio callback out while the loop changes what it mixes.
+using DeviceLock = std::lock_guard<std::mutex>;
+
+// A piece of music. A stopped piece keeps its tick, and plays on from there.
+class MidiTrack : public MediaTrack {
  public:
-  MusicTrack(const std::string& path, std::function<void()> onEnd) : onEnd_(std::move(onEnd)) {
-    loader_ = std::thread([this, path] {
-      Mix_Music* music = nullptr;
-      {
-        std::lock_guard load(loadMutex);
-        music = Mix_LoadMUS(path.c_str());
-      }
-      {
-        std::lock_guard lock(controlMutex);
-        music_ = music;
-        loaded_ = true;
-        if (music_ != nullptr && wanted_) start(true);
-      }
-      // SDL keeps an error text per thread, and frees it by itself only on its own threads.
-      SDL_TLSCleanup();
-    });
-  }
-
-  ~MusicTrack() override {
-    loader_.join();
-    std::lock_guard lock(controlMutex);
-    if (music_ == nullptr) return;
-    if (currentMusic == music_) halt();
-    Mix_FreeMusic(music_);
+  MidiTrack(std::shared_ptr<Output> output, std::string bytes, std::function<void()> onEnd)
+      : output_(std::move(output)), bytes_(std::move(bytes)), onEnd_(std::move(onEnd)) {}
+  ~MidiTrack() override {
+    DeviceLock lock(output_->device.Mutex());
+    if (output_->music == this) stop();
   }
 
   void Play(bool fromStart) override {
-    std::lock_guard lock(controlMutex);
-    if (!loaded_) {
-      wanted_ = true;
-      return;
+    {
+      DeviceLock lock(output_->device.Mutex());
+      if (!output_->synth || output_->music == this) return;
+      if (output_->music != nullptr) output_->music->stop();
+      play_ = std::make_unique<MidiPlay>(*output_->synth, bytes_, fromStart ? 0 : tick_);
+      output_->music = this;
     }
-    if (music_ != nullptr) start(fromStart);
+    output_->device.Wake();
   }
 
   void Pause() override {
-    std::lock_guard lock(controlMutex);
-    wanted_ = false;
-    if (music_ == nullptr || currentMusic != music_ || !Mix_PlayingMusic() || Mix_PausedMusic())
-      return;
-    Mix_PauseMusic();
-    position_ = SDL_GetTicks64() - startedAt_;
+    DeviceLock lock(output_->device.Mutex());
+    if (output_->music == this) stop();
   }
 
   bool Playing() const override {
-    std::lock_guard lock(controlMutex);
-    if (!loaded_) return wanted_;
-    return music_ != nullptr && currentMusic == music_ && Mix_PlayingMusic() && !Mix_PausedMusic();
+    DeviceLock lock(output_->device.Mutex());
+    return output_->music == this;
+  }
+
+  // In the audio callback: the piece is over once its last event is sent and its last notes
+  // have faded.
+  void EndIfOver() {
+    if (!play_->Done() || output_->synth->Sounding()) return;
+    play_.reset();
+    tick_ = 0;
+    output_->music = nullptr;
+    onEnd_();
   }
 
  private:
-  void start(bool fromStart) {
-    if (!fromStart && currentMusic == music_ && Mix_PausedMusic()) {
-      Mix_ResumeMusic();
-      startedAt_ = SDL_GetTicks64() - position_;
-      return;
-    }
-    if (currentMusic != nullptr && currentMusic != music_) halt();
-    {
-      std::lock_guard lock(hookMutex);
-      musicEnded = onEnd_;
-    }
-    currentMusic = music_;
-    stoppingMusic = true;
-    Mix_PlayMusic(music_, 1);
-    stoppingMusic = false;
-    if (fromStart) position_ = 0;
-    // Where seeking works the piece resumes where it stopped; otherwise from its beginning.
-    else if (position_ > 0 && Mix_SetMusicPosition(static_cast<double>(position_) / 1000.0) != 0)
-      position_ = 0;
-    startedAt_ = SDL_GetTicks64() - position_;
+  void stop() {
+    tick_ = play_->Tick();
+    play_.reset();
+    output_->synth->ReleaseAll();
+    output_->music = nullptr;
   }
 
-  void halt() {
-    stoppingMusic = true;
-    Mix_HaltMusic();
-    stoppingMusic = false;
-    currentMusic = nullptr;
-  }
-
+  std::shared_ptr<Output> output_;
+  const std::string bytes_;
   std::function<void()> onEnd_;
-  std::thread loader_;
-  Mix_Music* music_ = nullptr;
-  bool loaded_ = false;
-  bool wanted_ = false;  // a play asked for while loading
-  std::uint64_t startedAt_ = 0;
-  std::uint64_t position_ = 0;
+  std::unique_ptr<MidiPlay> play_;  // while the piece sounds
+  int tick_ = 0;
 };
 
-// The MIDI header, checked at once so that a file that is no MIDI piece is reported on opening.
-bool looksLikeMidi(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  char magic[4] = {};
-  in.read(magic, 4);
-  return in && std::string(magic, 4) == "MThd";
-}
-
-class ChunkTrack : public MediaTrack {
+// A sound in the output's own format, mixed over the music.
+class WaveTrack : public MediaTrack {
  public:
-  ChunkTrack(Mix_Chunk* chunk, std::function<void()> onEnd)
-      : chunk_(chunk), onEnd_(std::move(onEnd)) {}
-  ~ChunkTrack() override {
-    if (ours()) Mix_HaltChannel(channel_);
-    forgetChannel();
-    Mix_FreeChunk(chunk_);
+  WaveTrack(std::shared_ptr<Output> output, std::vector<Uint8> samples, std::function<void()> onEnd)
+      : output_(std::move(output)), samples_(std::move(samples)), onEnd_(std::move(onEnd)) {
+    DeviceLock lock(output_->device.Mutex());
+    output_->waves.push_back(this);
+  }
+  ~WaveTrack() override {
+    DeviceLock lock(output_->device.Mutex());
+    std::erase(output_->waves, this);
   }
 
   void Play(bool fromStart) override {
-    if (!fromStart && ours() && Mix_Paused(channel_)) {
-      Mix_Resume(channel_);
-      return;
+    {
+      DeviceLock lock(output_->device.Mutex());
+      if (fromStart || at_ == samples_.size()) at_ = 0;
+      playing_ = true;
     }
-    forgetChannel();
-    channel_ = Mix_PlayChannel(-1, chunk_, 0);
-    if (channel_ < 0) return;
-    std::lock_guard lock(hookMutex);
-    channelEnded[channel_] = onEnd_;
+    output_->device.Wake();
   }
 
   void Pause() override {
-    if (ours()) Mix_Pause(channel_);
+    DeviceLock lock(output_->device.Mutex());
+    playing_ = false;
   }
 
-  bool Playing() const override { return ours() && Mix_Playing(channel_) && !Mix_Paused(channel_); }
+  bool Playing() const override {
+    DeviceLock lock(output_->device.Mutex());
+    return playing_;
+  }
+
+  // In the audio callback.
+  bool Sounding() const { return playing_; }
+  void MixInto(Uint8* stream, int len) {
+    if (!playing_) return;
+    const std::size_t count = std::min(static_cast<std::size_t>(len), samples_.size() - at_);
+    SDL_MixAudioFormat(stream, samples_.data() + at_, AUDIO_S16SYS, static_cast<Uint32>(count),
+                       SDL_MIX_MAXVOLUME);
+    at_ += count;
+    if (at_ < samples_.size()) return;
+    playing_ = false;
+    onEnd_();
+  }
 
  private:
-  bool ours() const { return channel_ >= 0 && Mix_GetChunk(channel_) == chunk_; }
-  void forgetChannel() {
-    std::lock_guard lock(hookMutex);
-    if (channel_ >= 0) channelEnded.erase(channel_);
-  }
-
-  Mix_Chunk* chunk_;
+  std::shared_ptr<Output> output_;
+  const std::vector<Uint8> samples_;
   std::function<void()> onEnd_;
-  int channel_ = -1;
+  std::size_t at_ = 0;
+  bool playing_ = false;
 };
+
+bool Output::fill(Uint8* stream, int len) {
+  SDL_memset(stream, 0, static_cast<std::size_t>(len));
+  const bool synthSounds = synth && (music != nullptr || synth->Sounding());
+  if (synthSounds) synth->Render(reinterpret_cast<std::int16_t*>(stream), len / kFrameBytes);
+  if (music != nullptr) music->EndIfOver();
+  for (WaveTrack* wave : waves) wave->MixInto(stream, len);
+  return synthSounds || std::any_of(waves.begin(), waves.end(),
+                                    [](const WaveTrack* wave) { return wave->Sounding(); });
+}
 
 bool isMidi(const std::string& path) {
   const auto dot = path.rfind('.');
@@ -198,44 +190,71 @@ bool isMidi(const std::string& path) {
   return extension == "mid" || extension == "midi";
 }
 
+std::string readBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The wave's samples converted to the output's format.
+std::vector<Uint8> loadWave(const std::string& path) {
+  SDL_AudioSpec spec;
+  Uint8* buffer = nullptr;
+  Uint32 length = 0;
+  if (SDL_LoadWAV(path.c_str(), &spec, &buffer, &length) == nullptr)
+    throw RuntimeError(std::string("The file cannot be played: ") + SDL_GetError());
+  SDL_AudioCVT convert;
+  if (SDL_BuildAudioCVT(&convert, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, kChannels,
+                        kSampleRate) < 0) {
+    SDL_FreeWAV(buffer);
+    throw RuntimeError(std::string("The file cannot be played: ") + SDL_GetError());
+  }
+  std::vector<Uint8> samples(static_cast<std::size_t>(length) * convert.len_mult);
+  std::copy(buffer, buffer + length, samples.begin());
+  SDL_FreeWAV(buffer);
+  convert.buf = samples.data();
+  convert.len = static_cast<int>(length);
+  if (convert.needed) SDL_ConvertAudio(&convert);
+  samples.resize(static_cast<std::size_t>(convert.len_cvt) / kFrameBytes * kFrameBytes);
+  return samples;
+}
+
 class MixerBackend : public MediaBackend {
  public:
-  MixerBackend() {
-    Mix_HookMusicFinished(onMusicFinished);
-    Mix_ChannelFinished(onChannelFinished);
-  }
-  ~MixerBackend() override {
-    Mix_HookMusicFinished(nullptr);
-    Mix_ChannelFinished(nullptr);
-    Mix_CloseAudio();
-    Mix_Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-  }
+  explicit MixerBackend(std::shared_ptr<Output> output) : output_(std::move(output)) {}
 
   std::unique_ptr<MediaTrack> Open(const std::string& path, std::function<void()> onEnd) override {
-    if (isMidi(path)) {
-      if (!FileExists(path)) throw RuntimeError(mediaError(path));
-      if (!looksLikeMidi(path))
-        throw RuntimeError("The file cannot be played: it is not a MIDI file");
-      return std::make_unique<MusicTrack>(path, std::move(onEnd));
-    }
-    Mix_Chunk* chunk = FileExists(path) ? Mix_LoadWAV(path.c_str()) : nullptr;
-    if (chunk == nullptr) throw RuntimeError(mediaError(path));
-    return std::make_unique<ChunkTrack>(chunk, std::move(onEnd));
+    if (!FileExists(path)) throw RuntimeError(kNotFound);
+    if (!isMidi(path))
+      return std::make_unique<WaveTrack>(output_, loadWave(path), std::move(onEnd));
+    std::string bytes = readBytes(path);
+    if (!bytes.starts_with("MThd"))
+      throw RuntimeError("The file cannot be played: it is not a MIDI file");
+    startSynth();
+    return std::make_unique<MidiTrack>(output_, std::move(bytes), std::move(onEnd));
   }
+
+ private:
+  void startSynth() {
+    if (output_->synth || output_->synthFailed) return;
+    try {
+      auto synth = std::make_unique<MidiSynth>(output_->soundFont, kSampleRate);
+      DeviceLock lock(output_->device.Mutex());
+      output_->synth = std::move(synth);
+    } catch (const RuntimeError&) {
+      output_->synthFailed = true;
+      throw;
+    }
+  }
+
+  std::shared_ptr<Output> output_;
 };
 
 }  // namespace
 
-std::unique_ptr<MediaBackend> MakeMixerBackend(std::string& reason) {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 2048) != 0) {
-    reason = SDL_GetError();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return nullptr;
-  }
-  Mix_Init(MIX_INIT_MID);
-  Mix_SetSoundFonts(kSoundFont);
-  return std::make_unique<MixerBackend>();
+std::unique_ptr<MediaBackend> MakeMixerBackend(std::string& reason, const std::string& soundFont) {
+  auto output = std::make_shared<Output>(soundFont);
+  if (!output->device.Start(reason)) return nullptr;
+  return std::make_unique<MixerBackend>(std::move(output));
 }
 
 }  // namespace platform

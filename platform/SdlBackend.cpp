@@ -1,10 +1,12 @@
-// The back end of the player's screen: one borderless SDL window that shows the frames.
+// The back end of the player's screen: one SDL window that shows the frames, borderless
+// or, when the player asks, an ordinary resizable one.
 #include <SDL.h>
 
 #include <string>
 
 #include "platform/Backend.h"
 #include "platform/Errors.h"
+#include "platform/SdlPresenter.h"
 
 namespace platform {
 
@@ -53,14 +55,18 @@ MouseButton translateButton(Uint8 button) {
 }
 
 // SDL's mode list of display 0. A switch makes the window fullscreen in that mode; the
-// desktop's own width, height and depth take it out of fullscreen again.
+// desktop's own width, height and depth take it out of fullscreen again. Where no program
+// may switch the mode (Wayland), the list holds the desktop's mode alone.
 class SdlDisplay : public DisplayBackend {
  public:
-  explicit SdlDisplay(SDL_Window* window) : window_(window) {}
+  SdlDisplay(SDL_Window* window, bool windowed) : window_(window), windowed_(windowed) {}
 
   bool EnumMode(int number, DisplayMode& mode) override {
     SDL_DisplayMode listed;
-    if (SDL_GetDisplayMode(0, number, &listed) != 0) return false;
+    if (onlyTheDesktop() && number > 0) return false;
+    const int got = onlyTheDesktop() ? SDL_GetDesktopDisplayMode(0, &listed)
+                                     : SDL_GetDisplayMode(0, number, &listed);
+    if (got != 0) return false;
     mode = describe(listed);
     mode.number = number;
     return true;
@@ -81,7 +87,20 @@ class SdlDisplay : public DisplayBackend {
   // The depth as the mode list counts it, so that the desktop's mode can be found there.
   std::uint32_t Depth() override { return current().bitsPerPixel; }
 
+  // The window is first laid over the whole screen by hand: without a window manager the
+  // fullscreen state alone changes nothing on X11.
+  void FillScreen() override {
+    SDL_Rect screen;
+    if (SDL_GetDisplayBounds(0, &screen) == 0) {
+      SDL_SetWindowPosition(window_, screen.x, screen.y);
+      SDL_SetWindowSize(window_, screen.w, screen.h);
+    }
+    SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+  }
+  bool Windowed() override { return windowed_; }
+
  private:
+  static bool onlyTheDesktop() { return std::string(SDL_GetCurrentVideoDriver()) == "wayland"; }
   static DisplayMode describe(const SDL_DisplayMode& mode) {
     return {static_cast<std::uint32_t>(mode.w), static_cast<std::uint32_t>(mode.h),
             SDL_BITSPERPIXEL(mode.format), mode.refresh_rate};
@@ -96,23 +115,22 @@ class SdlDisplay : public DisplayBackend {
   }
 
   SDL_Window* window_;
+  bool windowed_;
 };
 
 class SdlBackend : public Backend {
  public:
-  SdlBackend(int width, int height) {
+  SdlBackend(int width, int height, ScreenSettings settings) : settings_(settings) {
+    SdlPresenter::AvoidOpenGl();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0 || !onAScreen()) {
       SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_TIMER);
       throw RuntimeError("Quorvel cannot open its window: no graphical display is available");
     }
     wakeEvent_ = SDL_RegisterEvents(1);
-    window_ = SDL_CreateWindow("Quorvel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                               height, SDL_WINDOW_BORDERLESS);
-    if (window_ != nullptr) renderer_ = SDL_CreateRenderer(window_, -1, 0);
-    if (renderer_ != nullptr)
-      texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
-                                   width, height);
-    if (texture_ == nullptr) {
+    window_ =
+        SDL_CreateWindow("Quorvel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                         settings.window ? SDL_WINDOW_RESIZABLE : SDL_WINDOW_BORDERLESS);
+    if (window_ == nullptr || SDL_GetWindowSurface(window_) == nullptr) {
       const std::string reason = SDL_GetError();
       shutDown();
       throw RuntimeError("Quorvel cannot open its window: " + reason);
@@ -141,10 +159,7 @@ class SdlBackend : public Backend {
       caption_ = caption;
       SDL_SetWindowTitle(window_, caption.c_str());
     }
-    SDL_UpdateTexture(texture_, nullptr, frame.Row(0), frame.width() * 4);
-    SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-    SDL_RenderPresent(renderer_);
+    presenter_.Present(window_, frame);
   }
 
   void ShowMessage(const std::string& title, const std::string& text, MessageKind kind) override {
@@ -160,7 +175,7 @@ class SdlBackend : public Backend {
   void Minimize() override { SDL_MinimizeWindow(window_); }
 
   std::unique_ptr<DisplayBackend> MakeDisplay() override {
-    return std::make_unique<SdlDisplay>(window_);
+    return std::make_unique<SdlDisplay>(window_, settings_.window);
   }
 
  private:
@@ -169,18 +184,18 @@ class SdlBackend : public Backend {
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
         event.type = raw.type == SDL_MOUSEBUTTONDOWN ? EventType::MouseDown : EventType::MouseUp;
-        event.pos = {raw.button.x, raw.button.y};
+        event.pos = presenter_.ToFrame({raw.button.x, raw.button.y});
         event.button = translateButton(raw.button.button);
         return true;
       case SDL_MOUSEMOTION:
         event.type = EventType::MouseMove;
-        event.pos = {raw.motion.x, raw.motion.y};
+        event.pos = presenter_.ToFrame({raw.motion.x, raw.motion.y});
         return true;
       case SDL_MOUSEWHEEL: {
         event.type = EventType::MouseWheel;
         int x = 0, y = 0;
         SDL_GetMouseState(&x, &y);
-        event.pos = {x, y};
+        event.pos = presenter_.ToFrame({x, y});
         event.wheel = raw.wheel.y;
         return true;
       }
@@ -218,7 +233,9 @@ class SdlBackend : public Backend {
         minimized_ = false;
         event.type = EventType::Restore;
         return true;
+      // A new size needs the frame drawn again at the new scale.
       case SDL_WINDOWEVENT_EXPOSED:
+      case SDL_WINDOWEVENT_SIZE_CHANGED:
         event.type = EventType::Expose;
         return true;
       default:
@@ -235,18 +252,14 @@ class SdlBackend : public Backend {
   }
 
   void shutDown() {
-    if (texture_ != nullptr) SDL_DestroyTexture(texture_);
-    if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
     if (window_ != nullptr) SDL_DestroyWindow(window_);
-    texture_ = nullptr;
-    renderer_ = nullptr;
     window_ = nullptr;
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_TIMER);
   }
 
+  ScreenSettings settings_;
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* texture_ = nullptr;
+  SdlPresenter presenter_;
   Uint32 wakeEvent_ = 0;
   std::string caption_;
   bool ownBoxOpen_ = false;
@@ -256,8 +269,8 @@ class SdlBackend : public Backend {
 
 }  // namespace
 
-std::unique_ptr<Backend> MakeSdlBackend(int width, int height) {
-  return std::make_unique<SdlBackend>(width, height);
+std::unique_ptr<Backend> MakeSdlBackend(int width, int height, ScreenSettings settings) {
+  return std::make_unique<SdlBackend>(width, height, settings);
 }
 
 }  // namespace platform

@@ -5,10 +5,9 @@
 #include "platform/Resources.h"
 #include "rules/ScoreTable.h"
 #include "services/DataModule.h"
-#include "shell/Program.h"
 
-TFhighScores::TFhighScores(platform::Application& app, Program& program)
-    : Form(app, "Quorvel"), program_(program) {
+TFhighScores::TFhighScores(platform::Application& app, TDataEvents& data)
+    : Form(app, "Quorvel"), data_(data) {
   for (platform::ListBox* list : {&ListPlaces, &ListNames, &ListScores}) {
     list->SetEnabled(false);
     list->Font.height = 16;
@@ -27,11 +26,11 @@ TFhighScores::TFhighScores(platform::Application& app, Program& program)
 }
 
 std::string TFhighScores::fileName() const {
-  return program_.DataEvents->DataDir + "EditorGraphics.dat";
+  return data_.DataDir + "EditorGraphics.dat";
 }
 
 void TFhighScores::FormCreate() {
-  program_.DataEvents->LoadJPEGFromRes("BGhighScores", BackImage.Picture);
+  data_.LoadJPEGFromRes("BGhighScores", BackImage.Picture);
   ScoreLists table;
   std::exception_ptr unreadable;
   try {

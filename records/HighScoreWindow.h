@@ -9,7 +9,7 @@
 #include "platform/Form.h"
 #include "platform/ListBox.h"
 
-struct Program;
+class TDataEvents;
 
 // State of the high-score unit, one copy for the program.
 struct HighScoresUnit {
@@ -19,7 +19,7 @@ struct HighScoresUnit {
 
 class TFhighScores : public platform::Form {
  public:
-  TFhighScores(platform::Application& app, Program& program);
+  TFhighScores(platform::Application& app, TDataEvents& data);
 
   platform::Image BackImage{this, {0, 0, 800, 600}};
   platform::ListBox ListPlaces{this, {196, 192, 29, 225}};
@@ -43,5 +43,5 @@ class TFhighScores : public platform::Form {
  private:
   std::string fileName() const;
 
-  Program& program_;
+  TDataEvents& data_;
 };

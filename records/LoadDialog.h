@@ -1,19 +1,27 @@
 #pragma once
-// The load dialog: lists the saves and starts the chosen one in the game window.
+// The load dialog: lists the saves and hands the chosen one, read and checked, to whoever
+// plays it.
+#include <functional>
+#include <string>
+
 #include "platform/Controls.h"
 #include "platform/FileListBox.h"
 #include "platform/Form.h"
+#include "rules/SaveFile.h"
 
-struct Program;
+class TDataEvents;
 
 class TFloadgame : public platform::Form {
  public:
-  TFloadgame(platform::Application& app, Program& program);
+  TFloadgame(platform::Application& app, TDataEvents& data);
 
   platform::Image Backimage{this, {0, 0, 800, 600}};
   platform::FileListBox FLBload{this, {110, 164, 363, 329}, "*.sav"};
   platform::Image CMDok{this, {489, 163, 169, 56}};
   platform::Image CMDcancel{this, {488, 226, 169, 56}};
+
+  // Plays a saved game, read and checked; set at start-up.
+  std::function<void(const SavedGame& saved)> OnLoad;
 
   // Handlers.
   void CMDokClick();
@@ -24,5 +32,5 @@ class TFloadgame : public platform::Form {
   void FormShow() override;
 
  private:
-  Program& program_;
+  TDataEvents& data_;
 };

@@ -2,16 +2,14 @@
 
 #include <filesystem>
 
-#include "game/GameWindow.h"
 #include "platform/Resources.h"
 #include "platform/TextFile.h"
 #include "records/SaveList.h"
 #include "rules/SaveFile.h"
 #include "services/DataModule.h"
-#include "shell/Program.h"
 
-TFsavegame::TFsavegame(platform::Application& app, Program& program)
-    : Form(app, "Quorvel"), program_(program) {
+TFsavegame::TFsavegame(platform::Application& app, TDataEvents& data)
+    : Form(app, "Quorvel"), data_(data) {
   StyleSaveList(FLBsavedgames);
   EDnameOfSave.MaxLength = kSaveNameLength;
   Lexists.Align = platform::Alignment::Center;
@@ -26,12 +24,12 @@ TFsavegame::TFsavegame(platform::Application& app, Program& program)
 }
 
 void TFsavegame::FormCreate() {
-  FLBsavedgames.SetDirectory(SavesFolder(program_));
-  program_.DataEvents->LoadJPEGFromRes("BGsavegame", Backimage.Picture);
+  FLBsavedgames.SetDirectory(SavesFolder(data_));
+  data_.LoadJPEGFromRes("BGsavegame", Backimage.Picture);
 }
 
 void TFsavegame::FormShow() {
-  RefreshSaveList(FLBsavedgames, SavesFolder(program_));
+  RefreshSaveList(FLBsavedgames, SavesFolder(data_));
   SetFocus(&EDnameOfSave);
 }
 
@@ -59,13 +57,20 @@ void TFsavegame::say(const std::string& text) {
 void TFsavegame::CMDokClick() {
   const std::string name = EDnameOfSave.Text();
   if (name.empty()) return;
+  const SavedGame game = TakeSnapshot();
+  // A board with no tiles (a refused deal) would make a save that no load accepts.
+  if (game.layout.tileCount < 1) {
+    askForName();
+    say("There is no game to save.");
+    return;
+  }
   // A save never leaves the Saves folder.
   if (const auto fault = SaveNameFault(name)) {
     askForName();
     say(*fault);
     return;
   }
-  const std::string folder = SavesFolder(program_);
+  const std::string folder = SavesFolder(data_);
   const std::string file = folder + name + ".sav";
   if (Unit.OverwritePending) {
     askForName();
@@ -78,10 +83,8 @@ void TFsavegame::CMDokClick() {
   // A folder that cannot be made shows as the write's own error.
   std::error_code ignored;
   std::filesystem::create_directory(folder, ignored);
-  const TFgame& game = *program_.Fgame;
   // The new file replaces the old one only once it is whole.
-  WriteSavedGame(file, {LayoutOfBoard(game.Board, game.PieceCount), game.Score, game.LayoutFile,
-                        game.Difficulty, game.Seconds});
+  WriteSavedGame(file, game);
   Hide();
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 // The save dialog: writes the game of the game window to a save under a name the player
 // types or picks from the list; an existing save is replaced only after a second Ok.
+#include <functional>
 #include "platform/Controls.h"
 #include "platform/Edit.h"
 #include "platform/FileListBox.h"
 #include "platform/Form.h"
+#include "rules/SaveFile.h"
 
-struct Program;
+class TDataEvents;
 
 // State of the save dialog's unit, one copy for the program.
 struct SavegameUnit {
@@ -16,7 +18,7 @@ struct SavegameUnit {
 
 class TFsavegame : public platform::Form {
  public:
-  TFsavegame(platform::Application& app, Program& program);
+  TFsavegame(platform::Application& app, TDataEvents& data);
 
   platform::Image Backimage{this, {0, 0, 800, 600}};
   platform::FileListBox FLBsavedgames{this, {230, 112, 341, 317}, "*.sav"};
@@ -27,6 +29,8 @@ class TFsavegame : public platform::Form {
   platform::Image CMDok{this, {230, 480, 169, 56}};
   platform::Image CMDcancel{this, {400, 480, 169, 56}};
   SavegameUnit Unit;
+  // The game to save; set at start-up.
+  std::function<SavedGame()> TakeSnapshot;
 
   // Handlers.
   void FLBsavedgamesClick();
@@ -43,5 +47,5 @@ class TFsavegame : public platform::Form {
   void askForName();
   void say(const std::string& text);
 
-  Program& program_;
+  TDataEvents& data_;
 };

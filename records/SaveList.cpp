@@ -1,10 +1,9 @@
 #include "records/SaveList.h"
 
 #include "services/DataModule.h"
-#include "shell/Program.h"
 
-std::string SavesFolder(const Program& program) {
-  return program.DataEvents->DataDir + "Saves/";
+std::string SavesFolder(const TDataEvents& data) {
+  return data.DataDir + "Saves/";
 }
 
 void StyleSaveList(platform::FileListBox& list) {

@@ -4,10 +4,10 @@
 
 #include "platform/FileListBox.h"
 
-struct Program;
+class TDataEvents;
 
 // DataDir + "Saves/".
-std::string SavesFolder(const Program& program);
+std::string SavesFolder(const TDataEvents& data);
 // The dialogs' look of the list: white text on black, rows 16 pixels high.
 void StyleSaveList(platform::FileListBox& list);
 // Reads the folder again and cuts ".sav" off every name; none is selected. A folder that

@@ -4,16 +4,7 @@
 
 #include "platform/Convert.h"
 #include "platform/Errors.h"
-#include "platform/Random.h"
 #include "rules/ScrambledLines.h"
-
-using platform::Random;
-
-int BoardGrid::TopLayer(int c, int r) const {
-  for (int l = kLayers; l >= 1; --l)
-    if ((*this)(c, r, l) != 0) return l;
-  return 0;
-}
 
 int BoardGrid::CountTiles() const {
   int count = 0;
@@ -23,24 +14,24 @@ int BoardGrid::CountTiles() const {
   return count;
 }
 
-void FixQueue(QueueSlots& queue, int kindCount) {
+void FixQueue(QueueSlots& queue, int kindCount, Pcg32& random) {
   for (int i = 0; i + 1 < kQueueLength; ++i) {
     if (queue[i] == 0) {
       queue[i] = queue[i + 1];
       queue[i + 1] = 0;
     }
     if (queue[i] == 0 && queue[i + 1] == 0) {
-      const auto kind = static_cast<std::int8_t>(Random(kindCount) + 1);
+      const auto kind = static_cast<std::int8_t>(random.Random(kindCount) + 1);
       queue[i] = kind;
       queue[i + 1] = kind;
     }
   }
 }
 
-std::int8_t TakeTile(QueueSlots& queue, int kindCount) {
+std::int8_t TakeTile(QueueSlots& queue, int kindCount, Pcg32& random) {
   const std::int8_t head = queue[0];
   queue[0] = 0;
-  FixQueue(queue, kindCount);
+  FixQueue(queue, kindCount, random);
   return head;
 }
 
@@ -87,15 +78,15 @@ std::int32_t MaxPiecesFor(std::int32_t tileCount) {
   return tileCount + tileCount / 4;
 }
 
-void Deal(const Layout& layout, BoardGrid& board, QueueSlots& queue, int kindCount) {
+void Deal(const Layout& layout, BoardGrid& board, QueueSlots& queue, int kindCount, Pcg32& random) {
   auto heights = layout.heights;
   std::int32_t remaining = layout.tileCount;
   do {
-    const int c = Random(kColumns) + 1;
-    const int r = Random(kRows) + 1;
+    const int c = random.Random(kColumns) + 1;
+    const int r = random.Random(kRows) + 1;
     std::int8_t& height = heights[c - 1][r - 1];
     if (height == 0) continue;
-    board(c, r, height) = TakeTile(queue, kindCount);
+    board(c, r, height) = TakeTile(queue, kindCount, random);
     --height;
     --remaining;
   } while (remaining != 0);
@@ -115,10 +106,11 @@ std::int32_t PairPoints(int difficulty, std::int32_t pieceCount, std::int32_t se
   return std::max(1, 10 * difficulty + pieceCount - seconds / 5);
 }
 
-std::optional<DropSpot> FindDropSpot(const BoardGrid& board, int headKind, int selCol, int selRow) {
+std::optional<DropSpot> FindDropSpot(const BoardGrid& board, int headKind, int selCol, int selRow,
+                                     Pcg32& random) {
   for (int attempt = 0; attempt < kDropAttempts; ++attempt) {
-    const int c = Random(kColumns) + 1;
-    const int r = Random(kRows) + 1;
+    const int c = random.Random(kColumns) + 1;
+    const int r = random.Random(kRows) + 1;
     if (c == selCol && r == selRow) continue;
     if (board(c, r, 1) == 0 || board(c, r, kLayers) != 0) continue;
     const int top = board.TopLayer(c, r);

@@ -4,10 +4,12 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "platform/Geometry.h"
+#include "rules/Random.h"
 
 inline constexpr int kColumns = 16;
 inline constexpr int kRows = 12;
@@ -23,8 +25,17 @@ class BoardGrid {
   std::int32_t& operator()(int c, int r, int l) { return cells_[c - 1][r - 1][l - 1]; }
   std::int32_t operator()(int c, int r, int l) const { return cells_[c - 1][r - 1][l - 1]; }
   void Clear() { cells_ = {}; }
+  // All entries in memory order: the layers of a cell, then the rows of a column.
+  std::span<const std::int32_t, kColumns * kRows * kLayers> Cells() const {
+    return std::span<const std::int32_t, kColumns * kRows * kLayers>(&cells_[0][0][0],
+                                                                     kColumns * kRows * kLayers);
+  }
   // The highest layer holding a tile; 0 for an empty stack.
-  int TopLayer(int c, int r) const;
+  int TopLayer(int c, int r) const {
+    for (int l = kLayers; l >= 1; --l)
+      if ((*this)(c, r, l) != 0) return l;
+    return 0;
+  }
   int CountTiles() const;
 
  private:
@@ -35,9 +46,9 @@ class BoardGrid {
 using QueueSlots = std::array<std::int8_t, kQueueLength>;
 
 // Moves the queue up past an emptied head and draws identical pairs into empty slot pairs.
-void FixQueue(QueueSlots& queue, int kindCount);
+void FixQueue(QueueSlots& queue, int kindCount, Pcg32& random);
 // Reads the head, empties it and refills the queue.
-std::int8_t TakeTile(QueueSlots& queue, int kindCount);
+std::int8_t TakeTile(QueueSlots& queue, int kindCount, Pcg32& random);
 
 // Stack heights by [column 1..16][row 1..12] and the tile count of a layout file.
 struct Layout {
@@ -66,7 +77,7 @@ std::int32_t MaxPiecesFor(std::int32_t tileCount);
 
 // Fills the layout's stacks from the top layer down with tiles taken from the queue, on
 // cells drawn uniformly at random until all tiles are placed.
-void Deal(const Layout& layout, BoardGrid& board, QueueSlots& queue, int kindCount);
+void Deal(const Layout& layout, BoardGrid& board, QueueSlots& queue, int kindCount, Pcg32& random);
 
 // A top tile is blocked when both horizontal neighbours on its layer hold tiles;
 // columns 1 and 16 are never blocked.
@@ -86,7 +97,8 @@ struct DropSpot {
 };
 // Up to 1000 random cells: never the last selection's cell, an empty or full stack, or a
 // top tile of the head's kind.
-std::optional<DropSpot> FindDropSpot(const BoardGrid& board, int headKind, int selCol, int selRow);
+std::optional<DropSpot> FindDropSpot(const BoardGrid& board, int headKind, int selCol, int selRow,
+                                     Pcg32& random);
 
 // Surface pixels of a tile's top-left corner and of its selection marker.
 platform::Point TileCorner(int c, int r, int layer);

@@ -2,19 +2,22 @@
 // The rules of the display switch, over the primary display's numbered mode list.
 #include <cstdint>
 #include <optional>
-#include <string>
+#include <span>
 
-#include "platform/Display.h"
+struct ScreenMode {
+  std::uint32_t width = 0;
+  std::uint32_t height = 0;
+  std::uint32_t bitsPerPixel = 0;
+};
 
 // A screen of 800 x 600 at more than 15 bits per pixel needs no switch.
-bool DisplayIsSuitable(platform::DisplayBackend& display);
+bool DisplayIsSuitable(const ScreenMode& screen);
 
 // The number of the last listed mode of the screen's width, height and depth: of modes that
 // differ only in refresh rate, the one listed last.
-std::optional<std::int32_t> FindDesktopMode(platform::DisplayBackend& display);
+std::optional<std::int32_t> FindDesktopMode(std::span<const ScreenMode> modes,
+                                            const ScreenMode& screen);
 
-// The first listed mode of 800 x 600 at 32 or 24 bits per pixel, neither depth preferred.
-std::optional<platform::DisplayMode> FindGameMode(platform::DisplayBackend& display);
-
-// What the player is told of a refused switch; nothing for success and unknown codes.
-std::optional<std::string> DisplayChangeMessage(int result);
+// The number of the first listed mode of 800 x 600 at 32 or 24 bits per pixel, neither
+// depth preferred.
+std::optional<std::int32_t> FindGameMode(std::span<const ScreenMode> modes);

@@ -3,10 +3,9 @@
 #include "platform/Resources.h"
 #include "platform/TextFile.h"
 #include "services/DataModule.h"
-#include "shell/Program.h"
 
-TFinstructions::TFinstructions(platform::Application& app, Program& program)
-    : Form(app, "Finstructions"), program_(program) {
+TFinstructions::TFinstructions(platform::Application& app, TDataEvents& data)
+    : Form(app, "Finstructions"), data_(data) {
   CMDback.Transparent = true;
   CMDback.OnClick = [this] { CMDbackClick(); };
   SetFocus(&Memo);
@@ -14,8 +13,8 @@ TFinstructions::TFinstructions(platform::Application& app, Program& program)
 
 void TFinstructions::FormCreate() {
   platform::LoadBitmapResource("ButtonBack", CMDback.Picture);
-  program_.DataEvents->LoadJPEGFromRes("BGinstructions", Backimage.Picture);
-  const std::string path = program_.DataEvents->DataDir + "Instructions.txt";
+  data_.LoadJPEGFromRes("BGinstructions", Backimage.Picture);
+  const std::string path = data_.DataDir + "Instructions.txt";
   if (platform::FileExists(path))
     Memo.SetText(platform::ReadWholeFile(path));
   else

@@ -4,11 +4,11 @@
 #include "platform/Form.h"
 #include "platform/Memo.h"
 
-struct Program;
+class TDataEvents;
 
 class TFinstructions : public platform::Form {
  public:
-  TFinstructions(platform::Application& app, Program& program);
+  TFinstructions(platform::Application& app, TDataEvents& data);
 
   platform::Image Backimage{this, {0, 0, 800, 600}};
   platform::Image CMDback{this, {56, 54, 171, 56}};
@@ -20,5 +20,5 @@ class TFinstructions : public platform::Form {
   void FormCreate() override;
 
  private:
-  Program& program_;
+  TDataEvents& data_;
 };

@@ -1,13 +1,7 @@
 #include "screens/MainMenuWindow.h"
 
-#include "game/GameWindow.h"
 #include "platform/Application.h"
-#include "records/HighScoreWindow.h"
-#include "records/LoadDialog.h"
-#include "screens/InstructionsWindow.h"
-#include "screens/NewGameDialog.h"
 #include "services/DataModule.h"
-#include "shell/Program.h"
 
 namespace {
 
@@ -26,19 +20,19 @@ constexpr platform::Rect glyphTarget(int n) {
 
 }  // namespace
 
-TFmainmenu::TFmainmenu(platform::Application& app, Program& program)
-    : Form(app), MenuPlayer(app), program_(program) {
+TFmainmenu::TFmainmenu(platform::Application& app, TDataEvents& data)
+    : Form(app), MenuPlayer(app), data_(data) {
   Surface.OnMouseMove = [this](platform::Point at) { SurfaceMouseMove(at); };
   Surface.OnClick = [this] { SurfaceClick(); };
 }
 
 void TFmainmenu::FormCreate() {
-  program_.DataEvents->LoadJPEGFromRes("MainMenu", Unit.MenuPicture);
-  program_.DataEvents->LoadJPEGFromRes("MenuGlyphs", Unit.GlyphBitmap);
-  MenuPlayer.FileName = program_.DataEvents->DataDir + "Musics/Spanish ladies.mid";
+  data_.LoadJPEGFromRes("MainMenu", Unit.MenuPicture);
+  data_.LoadJPEGFromRes("MenuGlyphs", Unit.GlyphBitmap);
+  MenuPlayer.FileName = data_.DataDir + "Musics/Spanish ladies.mid";
   // Missing music is reported once; the menu and the display switch go on without it.
   app().Guard([this] { MenuPlayer.Open(); });
-  program_.DataEvents->ActivateDisplay();
+  data_.ActivateDisplay();
 }
 
 void TFmainmenu::drawMenu() {
@@ -63,16 +57,16 @@ void TFmainmenu::SurfaceMouseMove(platform::Point at) {
 void TFmainmenu::SurfaceClick() {
   switch (Unit.HotItem) {
     case 1:
-      program_.Fnewgame->Show();
+      OpenNewGame();
       break;
     case 2:
-      program_.Floadgame->Show();
+      OpenLoadGame();
       break;
     case 3:
-      program_.Finstructions->Show();
+      OpenInstructions();
       break;
     case 4:
-      program_.FhighScores->Show();
+      OpenHighScores();
       break;
     case kExit:
       app().Halt();
@@ -89,8 +83,7 @@ void TFmainmenu::FormActivate() {
 }
 
 void TFmainmenu::FormShow() {
-  platform::MediaPlayer& gameMusic = program_.Fgame->GamePlayer;
-  if (gameMusic.Mode() == platform::MediaMode::Playing) gameMusic.Stop();
+  StopGameMusic();
   if (MenuPlayer.Mode() != platform::MediaMode::NotReady) MenuPlayer.Play();
 }
 
@@ -101,5 +94,5 @@ void TFmainmenu::FormHide() {
 void TFmainmenu::FormDestroy() {
   Unit.GlyphBitmap = {};
   Unit.MenuPicture = {};
-  program_.DataEvents->DeactivateDisplay();
+  data_.DeactivateDisplay();
 }

@@ -2,12 +2,13 @@
 // The main menu: the program's first screen and main window. Five items on one picture; the
 // item under the pointer shows highlighted, and a click opens its screen or ends the program.
 #include <cstdint>
+#include <functional>
 
 #include "platform/Controls.h"
 #include "platform/Form.h"
 #include "platform/Media.h"
 
-struct Program;
+class TDataEvents;
 
 // State of the main-menu unit, one copy for the program.
 struct MainmenuUnit {
@@ -19,11 +20,15 @@ struct MainmenuUnit {
 
 class TFmainmenu : public platform::Form {
  public:
-  TFmainmenu(platform::Application& app, Program& program);
+  TFmainmenu(platform::Application& app, TDataEvents& data);
 
   platform::PaintBox Surface{this, {0, 0, 800, 600}};
   platform::MediaPlayer MenuPlayer;
   MainmenuUnit Unit;
+  // Set at start-up: the screens that the items open, and the game music that must not play
+  // on under the menu's own.
+  std::function<void()> OpenNewGame, OpenLoadGame, OpenInstructions, OpenHighScores;
+  std::function<void()> StopGameMusic;
 
   void SurfaceMouseMove(platform::Point at);
   void SurfaceClick();
@@ -38,5 +43,5 @@ class TFmainmenu : public platform::Form {
  private:
   void drawMenu();
 
-  Program& program_;
+  TDataEvents& data_;
 };

@@ -2,18 +2,15 @@
 
 #include <algorithm>
 
-#include "game/GameWindow.h"
 #include "platform/Resources.h"
-#include "screens/MainMenuWindow.h"
 #include "services/DataModule.h"
-#include "shell/Program.h"
 
 namespace {
 constexpr std::size_t kExtensionLength = 4;  // ".slo"
 }
 
-TFnewgame::TFnewgame(platform::Application& app, Program& program)
-    : Form(app, "Newgame"), program_(program) {
+TFnewgame::TFnewgame(platform::Application& app, TDataEvents& data)
+    : Form(app, "Newgame"), data_(data) {
   CMDok.Transparent = true;
   CMDcancel.Transparent = true;
   CMDok.OnClick = [this] { CMDokClick(); };
@@ -27,8 +24,8 @@ TFnewgame::TFnewgame(platform::Application& app, Program& program)
 void TFnewgame::FormCreate() {
   platform::LoadBitmapResource("ButtonOk", CMDok.Picture);
   platform::LoadBitmapResource("ButtonCancel", CMDcancel.Picture);
-  FLBlayout.SetDirectory(program_.DataEvents->DataDir + "Layout/");
-  program_.DataEvents->LoadJPEGFromRes("BGnewgame", Backimage.Picture);
+  FLBlayout.SetDirectory(data_.DataDir + "Layout/");
+  data_.LoadJPEGFromRes("BGnewgame", Backimage.Picture);
 }
 
 void TFnewgame::FormShow() {
@@ -43,14 +40,8 @@ void TFnewgame::FormShow() {
 
 void TFnewgame::CMDokClick() {
   if (FLBlayout.ItemIndex() < 0 || LBdifficulty.ItemIndex() < 0) return;
-  TFgame& game = *program_.Fgame;
-  game.LayoutFile = FLBlayout.FileName() + ".slo";
-  game.Difficulty = static_cast<std::int8_t>(LBdifficulty.ItemIndex() + 1);
-  game.NewLayout();
-  program_.Fmainmenu->Hide();
-  game.Show();
+  if (OnStart) OnStart(FLBlayout.FileName() + ".slo", LBdifficulty.ItemIndex() + 1);
   Hide();
-  game.BuildPiecesToSurface();
 }
 
 void TFnewgame::CMDcancelClick() {

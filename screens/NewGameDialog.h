@@ -1,15 +1,18 @@
 #pragma once
 // The new-game dialog: a layout file and a difficulty are picked, and Ok deals the game.
+#include <functional>
+#include <string>
+
 #include "platform/Controls.h"
 #include "platform/FileListBox.h"
 #include "platform/Form.h"
 #include "platform/ListBox.h"
 
-struct Program;
+class TDataEvents;
 
 class TFnewgame : public platform::Form {
  public:
-  TFnewgame(platform::Application& app, Program& program);
+  TFnewgame(platform::Application& app, TDataEvents& data);
 
   platform::Image Backimage{this, {0, 0, 800, 600}};
   platform::Image CMDok{this, {413, 267, 169, 56}};
@@ -19,6 +22,9 @@ class TFnewgame : public platform::Form {
   platform::FileListBox FLBlayout{this, {164, 200, 233, 181}, "*.slo"};
   platform::ListBox LBdifficulty{this, {412, 200, 165, 53}};
 
+  // Starts a game from a layout file at a difficulty 1..3; set at start-up.
+  std::function<void(const std::string& layoutFile, int difficulty)> OnStart;
+
   void CMDokClick();
   void CMDcancelClick();
 
@@ -27,5 +33,5 @@ class TFnewgame : public platform::Form {
   void FormShow() override;
 
  private:
-  Program& program_;
+  TDataEvents& data_;
 };

@@ -5,10 +5,10 @@ set -euo pipefail
 
 packages=(
   cmake make g++ pkg-config
-  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libjpeg62-turbo-dev libfontconfig-dev
+  libsdl2-dev libsdl2-ttf-dev libfluidsynth-dev libjpeg62-turbo-dev libfontconfig-dev
   timgm6mb-soundfont fonts-dejavu-core fonts-droid-fallback
   libgtest-dev libbenchmark-dev
-  xvfb xdotool imagemagick x11-utils
+  xvfb xdotool imagemagick x11-utils python3 libx11-dev
   dpkg-dev file appstream
 )
 if [ "${1:-}" = "--tools" ]; then

@@ -1,16 +1,14 @@
 #include "services/DataModule.h"
 
 #include <filesystem>
+#include <vector>
 
-#include "game/GameWindow.h"
 #include "platform/Application.h"
 #include "platform/Resources.h"
-#include "rules/ScrambledLines.h"
 #include "rules/DisplayModes.h"
-#include "shell/Program.h"
+#include "rules/ScrambledLines.h"
 
-TDataEvents::TDataEvents(platform::Application& app, Program& program)
-    : DataModule(app), program_(program) {
+TDataEvents::TDataEvents(platform::Application& app) : DataModule(app) {
   app.OnDeactivate = [this] { ApplicationEventDeactivate(); };
   app.OnRestore = [this] { ApplicationEventRestore(); };
 }
@@ -25,7 +23,11 @@ void TDataEvents::DataModuleCreate() {
 }
 
 void TDataEvents::LoadJPEGFromRes(std::string_view Name, platform::Bitmap& Graphic) const {
-  platform::LoadJpegResource(Name, Graphic);
+  if (!DeferPictures)
+    platform::LoadJpegResource(Name, Graphic);
+  else
+    app().AfterFirstFrame(
+        [name = std::string(Name), &Graphic] { platform::LoadJpegResource(name, Graphic); });
 }
 
 std::string TDataEvents::Crypt(std::string_view Line) const {
@@ -37,25 +39,63 @@ void TDataEvents::refuseDisplay(const std::string& message) {
   Unit.DisplayUntouched = true;
 }
 
+namespace {
+
+std::vector<ScreenMode> listedModes(platform::DisplayBackend& display) {
+  std::vector<ScreenMode> modes;
+  platform::DisplayMode mode;
+  for (int i = 0; display.EnumMode(i, mode); ++i)
+    modes.push_back({mode.width, mode.height, mode.bitsPerPixel});
+  return modes;
+}
+
+}  // namespace
+
+std::optional<std::string> DisplayChangeMessage(int result) {
+  namespace dc = platform::dispchange;
+  switch (result) {
+    case dc::BadFlags:
+      return "DISP_CHANGE_BADFLAGS: An invalid set of flags was passed in.";
+    case dc::NotUpdated:
+      return "DISP_CHANGE_NOTUPDATED: Unable to write settings to the registry.";
+    case dc::BadMode:
+      return "DISP_CHANGE_BADMODE: The graphics mode is not supported";
+    case dc::Failed:
+      return "DISP_CHANGE_FAILED: The display driver failed the specified graphics mode";
+    default:
+      return std::nullopt;
+  }
+}
+
 void TDataEvents::ActivateDisplay() {
   if (Unit.DisplayUntouched) return;
   platform::DisplayBackend& display = app().Display();
-  if (DisplayIsSuitable(display)) {
+  const ScreenMode screen{display.ScreenWidth(), display.ScreenHeight(), display.Depth()};
+  if (display.Windowed() || DisplayIsSuitable(screen)) {
     Unit.DisplayUntouched = true;
     return;
   }
+  const std::vector<ScreenMode> modes = listedModes(display);
   // An earlier search's finding stands when this one finds nothing.
-  if (const auto desktop = FindDesktopMode(display)) SavedModeNum = desktop;
+  if (const auto desktop = FindDesktopMode(modes, screen)) SavedModeNum = desktop;
   if (!SavedModeNum) {
     refuseDisplay("Can't save display settings; Resolution change failed");
     return;
   }
-  const auto game = FindGameMode(display);
-  if (!game) {
+  const auto number = FindGameMode(modes);
+  // Nothing failed: the scaled picture fills the screen instead, and there is nothing to
+  // switch back.
+  if (!number) {
+    display.FillScreen();
+    Unit.DisplayUntouched = true;
+    return;
+  }
+  platform::DisplayMode game;
+  if (!display.EnumMode(*number, game)) {
     refuseDisplay("Can't change the display mode");
     return;
   }
-  if (const auto message = DisplayChangeMessage(display.ChangeMode(*game)))
+  if (const auto message = DisplayChangeMessage(display.ChangeMode(game)))
     app().ShowMessage(*message);
 }
 
@@ -69,12 +109,10 @@ void TDataEvents::DeactivateDisplay() {
 void TDataEvents::ApplicationEventDeactivate() {
   app().Minimize();
   DeactivateDisplay();
-  TFgame* game = program_.Fgame;
-  if (game != nullptr && game->Showing()) game->PauseSurface(true);
+  if (OnDeactivated) OnDeactivated();
 }
 
 void TDataEvents::ApplicationEventRestore() {
   ActivateDisplay();
-  TFgame* game = program_.Fgame;
-  if (game != nullptr && game->Showing() && !game->Ended()) game->PauseSurface(false);
+  if (OnRestored) OnRestored();
 }

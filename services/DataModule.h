@@ -2,14 +2,13 @@
 // The shared data module: the data folder, the JPEG pictures of the resources, the
 // scrambling of data-file lines, and the display mode across the application's activation.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "platform/Bitmap.h"
 #include "platform/Component.h"
-
-struct Program;
 
 // State of the events unit, one copy for the program.
 struct EventsUnit {
@@ -19,7 +18,7 @@ struct EventsUnit {
 
 class TDataEvents : public platform::DataModule {
  public:
-  TDataEvents(platform::Application& app, Program& program);
+  explicit TDataEvents(platform::Application& app);
   ~TDataEvents() override;
 
   // The folder that was current at creation, followed by "/"; never changed.
@@ -27,6 +26,11 @@ class TDataEvents : public platform::DataModule {
   // The desktop's mode in the display's list, once a search has found it.
   std::optional<std::int32_t> SavedModeNum;
   EventsUnit Unit;
+  // What the game does when the application loses and regains activation; set at start-up.
+  std::function<void()> OnDeactivated, OnRestored;
+  // Set at start-up once the first window is made: the later windows' pictures are decoded
+  // after the first frame shows, which brings it to the screen sooner.
+  bool DeferPictures = false;
 
   // Decodes the JPEG resource Name into Graphic, at the picture's own size.
   void LoadJPEGFromRes(std::string_view Name, platform::Bitmap& Graphic) const;
@@ -45,6 +49,7 @@ class TDataEvents : public platform::DataModule {
 
  private:
   void refuseDisplay(const std::string& message);
-
-  Program& program_;
 };
+
+// What the player is told of a refused display switch; nothing for success and unknown codes.
+std::optional<std::string> DisplayChangeMessage(int result);

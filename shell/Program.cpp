@@ -9,16 +9,60 @@
 #include "screens/NewGameDialog.h"
 #include "services/DataModule.h"
 
+void WireNavigation(Program& p) {
+  TFgame& game = *p.Fgame;
+  TFmainmenu& menu = *p.Fmainmenu;
+  TFhighScores& table = *p.FhighScores;
+
+  p.DataEvents->OnDeactivated = [&game] { game.ApplicationDeactivated(); };
+  p.DataEvents->OnRestored = [&game] { game.ApplicationRestored(); };
+
+  menu.OpenNewGame = [&p] { p.Fnewgame->Show(); };
+  menu.OpenLoadGame = [&p] { p.Floadgame->Show(); };
+  menu.OpenInstructions = [&p] { p.Finstructions->Show(); };
+  menu.OpenHighScores = [&table] { table.Show(); };
+  menu.StopGameMusic = [&game] {
+    if (game.GamePlayer.Mode() == platform::MediaMode::Playing) game.GamePlayer.Stop();
+  };
+
+  game.OpenNewGame = menu.OpenNewGame;
+  game.OpenLoadGame = menu.OpenLoadGame;
+  game.OpenSaveGame = [&p] { p.Fsavegame->Show(); };
+  game.OpenInstructions = menu.OpenInstructions;
+  game.OpenMainMenu = [&menu] { menu.Show(); };
+  game.OfferScore = [&table](std::int32_t score) { table.CompareScores(score); };
+  // The table ends on top of the main menu, with the game window hidden.
+  game.ShowTableAfterGame = [&game, &menu, &table] {
+    table.Show();
+    game.Hide();
+    menu.Show();
+    table.BringToFront();
+  };
+
+  // The game shows before the menu hides, so a failed deal never leaves an empty screen.
+  p.Fnewgame->OnStart = [&game, &menu](const std::string& layoutFile, int difficulty) {
+    game.StartGame(layoutFile, difficulty);
+    menu.Hide();
+  };
+  p.Floadgame->OnLoad = [&game, &menu](const SavedGame& saved) {
+    game.RestoreGame(saved);
+    menu.Hide();
+  };
+  p.Fsavegame->TakeSnapshot = [&game] { return game.Snapshot(); };
+}
+
 void CreateProgram(platform::Application& app, Program& program) {
   // The data module first: the windows' creation handlers use its data folder and pictures.
   // The main menu is the first window, and so the main one.
-  program.DataEvents = &app.Create<TDataEvents>(program);
-  program.Fmainmenu = &app.Create<TFmainmenu>(program);
-  program.MainMenuForm = program.Fmainmenu;
-  program.Finstructions = &app.Create<TFinstructions>(program);
-  program.Fnewgame = &app.Create<TFnewgame>(program);
-  program.Floadgame = &app.Create<TFloadgame>(program);
-  program.Fgame = &app.Create<TFgame>(program);
-  program.Fsavegame = &app.Create<TFsavegame>(program);
-  program.FhighScores = &app.Create<TFhighScores>(program);
+  program.DataEvents = &app.Create<TDataEvents>();
+  TDataEvents& data = *program.DataEvents;
+  program.Fmainmenu = &app.Create<TFmainmenu>(data);
+  data.DeferPictures = true;
+  program.Finstructions = &app.Create<TFinstructions>(data);
+  program.Fnewgame = &app.Create<TFnewgame>(data);
+  program.Floadgame = &app.Create<TFloadgame>(data);
+  program.Fgame = &app.Create<TFgame>(data);
+  program.Fsavegame = &app.Create<TFsavegame>(data);
+  program.FhighScores = &app.Create<TFhighScores>(data);
+  WireNavigation(program);
 }

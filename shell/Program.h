@@ -1,5 +1,5 @@
 #pragma once
-// The program's objects, created once each at start-up; the windows reach each other here.
+// The program's objects, created once each at start-up, and the navigation between them.
 #include "platform/Application.h"
 
 class TDataEvents;
@@ -20,9 +20,10 @@ struct Program {
   TFgame* Fgame = nullptr;
   TFsavegame* Fsavegame = nullptr;
   TFhighScores* FhighScores = nullptr;
-  // The main menu seen as a plain window, for those that only show or hide it.
-  platform::Form* MainMenuForm = nullptr;
 };
 
-// Creates the data module and then the windows, in the start-up order.
+// Creates the data module and then the windows, in the start-up order, and wires who shows
+// whom.
 void CreateProgram(platform::Application& app, Program& program);
+// Who shows whom: the one place where the windows meet. Wires the windows the program holds.
+void WireNavigation(Program& program);

@@ -8,10 +8,19 @@
 #include "platform/Media.h"
 #include "shell/Program.h"
 
-int main() {
+int main(int argc, char** argv) {
+  // The one option: play in an ordinary window instead of the whole screen.
+  platform::ScreenSettings screen;
+  for (int i = 1; i < argc; ++i) {
+    if (std::string(argv[i]) != "--window") {
+      std::fprintf(stderr, "usage: quorvel [--window]\n");
+      return 2;
+    }
+    screen.window = true;
+  }
   std::unique_ptr<platform::Backend> backend;
   try {
-    backend = platform::MakeSdlBackend(platform::Form::kWidth, platform::Form::kHeight);
+    backend = platform::MakeSdlBackend(platform::Form::kWidth, platform::Form::kHeight, screen);
   } catch (const platform::RuntimeError& error) {
     std::fprintf(stderr, "%s.\n", error.what());
     return 1;

@@ -19,22 +19,24 @@ TEST_F(Invariants, HoldAfterADealAndBreakOnEveryKindOfDamage) {
   } cases[] = {
       {"gap in a stack",
        [](TFgame& g) {
-         g.Board.Clear();
-         g.Board(3, 3, 2) = 1;
-         g.PieceCount = 1;
+         g.State.Board.Clear();
+         g.State.Board(3, 3, 2) = 1;
+         g.State.PieceCount = 1;
        },
        "a gap in a stack at 3,3,1"},
-      {"count off", [](TFgame& g) { ++g.PieceCount; }, "PieceCount"},
-      {"kind out of range", [](TFgame& g) { g.Board(8, 6, 1) = g.Unit.KindCount + 1; }, "kind"},
-      {"queue short", [](TFgame& g) { g.Unit.TileQueue[29] = g.Unit.TileQueue[28] = 0; },
+      {"count off", [](TFgame& g) { ++g.State.PieceCount; }, "PieceCount"},
+      {"kind out of range", [](TFgame& g) { g.State.Board(8, 6, 1) = g.State.KindCount + 1; },
+       "kind"},
+      {"queue short", [](TFgame& g) { g.State.TileQueue[29] = g.State.TileQueue[28] = 0; },
        "the queue holds 28 tiles"},
       {"queue pair split",
        [](TFgame& g) {
-         for (int i = 0; i < 4; ++i) g.Unit.TileQueue[i] = static_cast<std::int8_t>(i % 2 + 1);
+         for (int i = 0; i < 4; ++i) g.State.TileQueue[i] = static_cast<std::int8_t>(i % 2 + 1);
        },
        "and the next differ"},
-      {"loss limit passed", [](TFgame& g) { g.Unit.MaxPieces = g.PieceCount - 1; }, "loss limit"},
-      {"timer while paused", [](TFgame& g) { g.Unit.Paused = true; }, "piece timer"},
+      {"loss limit passed", [](TFgame& g) { g.State.MaxPieces = g.State.PieceCount - 1; },
+       "loss limit"},
+      {"timer while paused", [](TFgame& g) { g.State.Paused = true; }, "piece timer"},
   };
   for (const auto& c : cases) {
     StartGame(layout, 2);

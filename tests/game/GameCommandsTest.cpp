@@ -31,7 +31,7 @@ TEST_F(GameCommands, FunctionKeysOpenTheirWindowsOverThePausedGame) {
     platform::Form* window = c.window(program);
     EXPECT_EQ(t.app().TopForm(), window);
     EXPECT_TRUE(game().Showing());
-    EXPECT_TRUE(game().Unit.Paused);
+    EXPECT_TRUE(game().State.Paused);
     window->Hide();
   }
 }
@@ -39,7 +39,7 @@ TEST_F(GameCommands, FunctionKeysOpenTheirWindowsOverThePausedGame) {
 TEST_F(GameCommands, F11ShowsTheMainMenuAndHidesTheGame) {
   StartGame(dir.path() + "Layout/Garden.slo", 1);
   t.Key(Key::F11);
-  EXPECT_EQ(t.app().TopForm(), program.MainMenuForm);
+  EXPECT_EQ(t.app().TopForm(), program.Fmainmenu);
   EXPECT_FALSE(game().Showing());
   EXPECT_FALSE(media->IsPlaying(Music("Sonata.mid")));
 }

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "platform/Random.h"
 #include "support/GameFixture.h"
 #include "support/Golden.h"
 
@@ -9,18 +8,18 @@ namespace {
 class GameFrames : public GameFixture {
  protected:
   void SetUp() override {
-    platform::SetRandSeed(2024);
+    game().Generator.Seed(2024);
     StartGame(dir.path() + "Layout/Pyramid.slo", 2);
   }
 };
 
 TEST_F(GameFrames, BoardWithASelectedTile) {
-  for (int r = 4; r <= kRows && !game().Unit.PieceSelected; ++r)
-    for (int c = 4; c <= kColumns && !game().Unit.PieceSelected; ++c) {
-      const int top = game().Board.TopLayer(c, r);
-      if (top > 1 && !IsBlocked(game().Board, c, r, top)) ClickCell(c, r);
+  for (int r = 4; r <= kRows && !game().State.PieceSelected; ++r)
+    for (int c = 4; c <= kColumns && !game().State.PieceSelected; ++c) {
+      const int top = game().State.Board.TopLayer(c, r);
+      if (top > 1 && !IsBlocked(game().State.Board, c, r, top)) ClickCell(c, r);
     }
-  ASSERT_TRUE(game().Unit.PieceSelected);
+  ASSERT_TRUE(game().State.PieceSelected);
   EXPECT_EQ(CompareWithGolden(t.app().Frame(), "game-board"), "");
 }
 
@@ -37,7 +36,7 @@ TEST_F(GameFrames, HieroglyphsTheme) {
 }
 
 TEST_F(GameFrames, LossMessage) {
-  game().PieceCount = game().Unit.MaxPieces - 1;
+  game().State.PieceCount = game().State.MaxPieces - 1;
   t.app().AdvanceClock(7000);
   ASSERT_TRUE(game().Ended());
   EXPECT_EQ(CompareWithGolden(t.app().Frame(), "game-lost"), "");

@@ -16,15 +16,15 @@ TEST(GameWindowMedia, MissingMusicIsReportedOnceAndTheGamePlays) {
   std::filesystem::remove(dir.path() + "Musics/Sonata.mid");
   TestApp t;
   Program program;
-  program.DataEvents = &t.app().Create<TDataEvents>(program);
-  TFgame& game = t.app().Create<TFgame>(program);
+  program.DataEvents = &t.app().Create<TDataEvents>();
+  TFgame& game = t.app().Create<TFgame>(*program.DataEvents);
   ASSERT_EQ(t.backend().messages.size(), 1u);
   EXPECT_EQ(t.backend().messages[0].text,
             "Cannot find the specified file. Make sure the path and filename are correct.");
   EXPECT_EQ(game.Unit.BackPicture.width(), 800) << "the pictures are there all the same";
   EXPECT_EQ(game.Unit.TileSheet.width(), 241);
-  game.LayoutFile = dir.path() + "Layout/Pyramid.slo";
-  game.Difficulty = 1;
+  game.State.LayoutFile = dir.path() + "Layout/Pyramid.slo";
+  game.State.Difficulty = 1;
   game.NewLayout();
   game.Show();
   t.Click(100, 100);

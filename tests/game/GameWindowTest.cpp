@@ -2,7 +2,6 @@
 
 #include <filesystem>
 
-#include "platform/Random.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -32,12 +31,12 @@ class GameWindow : public GameFixture {
 TEST_F(GameWindow, NewLayoutStartsARunningGameAtThePaceOfItsDifficulty) {
   for (int difficulty : {1, 2, 3}) {
     StartGame(SmallLayout(), difficulty);
-    EXPECT_EQ(game().PieceCount, 60);
-    EXPECT_EQ(game().Unit.KindCount, 20);
-    EXPECT_EQ(game().Unit.MaxPieces, 75);
+    EXPECT_EQ(game().State.PieceCount, 60);
+    EXPECT_EQ(game().State.KindCount, 20);
+    EXPECT_EQ(game().State.MaxPieces, 75);
     EXPECT_EQ(game().PieceTimer.Interval(), 14000 - 3500 * difficulty);
     EXPECT_TRUE(game().PieceTimer.Enabled());
-    EXPECT_FALSE(game().Unit.Paused);
+    EXPECT_FALSE(game().State.Paused);
     EXPECT_EQ(game().Pause1.Caption, "&Pause");
     EXPECT_EQ(Comment(),
               "New game starts(Small.slo. Difficulty " + std::to_string(difficulty) + "/3.)");
@@ -50,11 +49,11 @@ TEST_F(GameWindow, ABadLayoutLeavesTheClearedBoard) {
   std::vector<std::string> rows(12, std::string(16, '0'));
   rows[0] = "3000000000000000";
   const std::string bad = WriteLayout("Bad.slo", 9, rows);
-  game().LayoutFile = bad;
+  game().State.LayoutFile = bad;
   t.Key(Key::F5);
   ASSERT_EQ(t.backend().messages.size(), 1u);
   EXPECT_NE(t.backend().messages[0].text.find("Bad.slo cannot be played"), std::string::npos);
-  EXPECT_EQ(game().Board.CountTiles(), 0);
+  EXPECT_EQ(game().State.Board.CountTiles(), 0);
   EXPECT_FALSE(game().PieceTimer.Enabled());
   EXPECT_EQ(Comment(), bad);
   EXPECT_TRUE(SurfaceShowsBackgroundOnly());
@@ -82,24 +81,25 @@ TEST_F(GameWindow, TicksDropTilesOnlyWhereTheRulesAllow) {
   for (int c = 1; c <= kColumns; ++c) cases.back().tiles.emplace_back(c, 4, 1, 9);
   for (const auto& c : cases) {
     SetBoard(c.tiles);
-    game().Unit.SelCol = static_cast<std::int8_t>(c.selCol);
-    game().Unit.SelRow = static_cast<std::int8_t>(c.selRow);
-    game().Unit.TileQueue.fill(0);
-    game().Unit.TileQueue[0] = game().Unit.TileQueue[1] = 3;
-    game().Unit.KindCount = 20;
-    const int before = game().PieceCount;
-    const int seconds = game().Seconds;
+    game().State.SelCol = static_cast<std::int8_t>(c.selCol);
+    game().State.SelRow = static_cast<std::int8_t>(c.selRow);
+    game().State.TileQueue.fill(0);
+    game().State.TileQueue[0] = game().State.TileQueue[1] = 3;
+    game().State.KindCount = 20;
+    const int before = game().State.PieceCount;
+    const int seconds = game().State.Seconds;
     const std::string comment = Comment();
     t.app().AdvanceClock(7000);
-    EXPECT_EQ(game().Seconds, seconds + 7) << c.name;
-    EXPECT_EQ(game().PieceCount, before + (c.drops ? 1 : 0)) << c.name;
-    EXPECT_EQ(game().Board.CountTiles(), game().PieceCount) << c.name;
+    EXPECT_EQ(game().State.Seconds, seconds + 7) << c.name;
+    EXPECT_EQ(game().State.PieceCount, before + (c.drops ? 1 : 0)) << c.name;
+    EXPECT_EQ(game().State.Board.CountTiles(), game().State.PieceCount) << c.name;
     if (c.drops) {
       int landed = 0;
-      for (int col = 1; col <= kColumns; ++col) landed += game().Board(col, 4, 2) == 3 ? 1 : 0;
+      for (int col = 1; col <= kColumns; ++col)
+        landed += game().State.Board(col, 4, 2) == 3 ? 1 : 0;
       EXPECT_EQ(landed, 1) << "lands on top of one stack";
       EXPECT_EQ(Comment(), "There is now 17 Pieces on the board. " +
-                               std::to_string(game().Seconds) + " Seconds elapsed.");
+                               std::to_string(game().State.Seconds) + " Seconds elapsed.");
     } else {
       EXPECT_EQ(Comment(), comment) << c.name;
     }
@@ -109,17 +109,17 @@ TEST_F(GameWindow, TicksDropTilesOnlyWhereTheRulesAllow) {
 TEST_F(GameWindow, SameKindOnTopIsNeverCovered) {
   StartGame(SmallLayout(), 3);
   SetBoard({{4, 4, 1, 3}});
-  game().Unit.TileQueue.fill(3);
+  game().State.TileQueue.fill(3);
   t.app().AdvanceClock(3500 * 5);
-  EXPECT_EQ(game().PieceCount, 1);
-  EXPECT_EQ(game().Seconds, 15);
+  EXPECT_EQ(game().State.PieceCount, 1);
+  EXPECT_EQ(game().State.Seconds, 15);
 }
 
 TEST_F(GameWindow, ReachingTheLossLimitEndsTheGame) {
   StartGame(SmallLayout(), 3);
-  game().PieceCount = 74;
+  game().State.PieceCount = 74;
   t.app().AdvanceClock(3500);
-  EXPECT_EQ(game().PieceCount, 75);
+  EXPECT_EQ(game().State.PieceCount, 75);
   EXPECT_TRUE(game().Ended());
   EXPECT_EQ(game().Lheadline.Caption(), "");
   EXPECT_EQ(game().Lsentence.Caption(), "You lost");
@@ -129,16 +129,16 @@ TEST_F(GameWindow, ReachingTheLossLimitEndsTheGame) {
   EXPECT_EQ(Comment(), "There is now 75 Pieces on the board. 3 Seconds elapsed.");
   // The menus and their keys are dead until Ok.
   for (Key key : {Key::F5, Key::F6, Key::F1}) t.Key(key);
-  EXPECT_TRUE(game().Unit.Paused);
-  EXPECT_EQ(game().PieceCount, 75);
+  EXPECT_TRUE(game().State.Paused);
+  EXPECT_EQ(game().State.PieceCount, 75);
   t.app().AdvanceClock(20000);
-  EXPECT_EQ(game().PieceCount, 75);
+  EXPECT_EQ(game().State.PieceCount, 75);
 }
 
 TEST_F(GameWindow, F6PausesAndContinues) {
   StartGame(SmallLayout(), 1);
   t.Key(Key::F6);
-  EXPECT_TRUE(game().Unit.Paused);
+  EXPECT_TRUE(game().State.Paused);
   EXPECT_EQ(game().Pause1.Caption, "&Continue");
   EXPECT_EQ(Comment(), "The game is paused");
   EXPECT_FALSE(game().PieceTimer.Enabled());
@@ -146,9 +146,9 @@ TEST_F(GameWindow, F6PausesAndContinues) {
   const auto sounds = media->log.size();
   ClickCell(1, 1);
   EXPECT_EQ(media->log.size(), sounds) << "a click while paused plays nothing";
-  EXPECT_FALSE(game().Unit.PieceSelected);
+  EXPECT_FALSE(game().State.PieceSelected);
   t.Key(Key::F6);
-  EXPECT_FALSE(game().Unit.Paused);
+  EXPECT_FALSE(game().State.Paused);
   EXPECT_EQ(game().Pause1.Caption, "&Pause");
   EXPECT_EQ(Comment(), "The game continues");
   EXPECT_FALSE(SurfaceShowsBackgroundOnly());
@@ -158,21 +158,21 @@ TEST_F(GameWindow, OpeningTheGameMenuPausesAndClosingItLeavesThePause) {
   StartGame(SmallLayout(), 1);
   t.Click(20, 8);  // "Game" on the menu bar
   EXPECT_TRUE(game().MainMenu.IsOpen());
-  EXPECT_TRUE(game().Unit.Paused);
+  EXPECT_TRUE(game().State.Paused);
   t.Key(Key::Escape);
   EXPECT_FALSE(game().MainMenu.IsOpen());
-  EXPECT_TRUE(game().Unit.Paused);
+  EXPECT_TRUE(game().State.Paused);
 }
 
 TEST_F(GameWindow, F5DealsTheSameLayoutAgain) {
   StartGame(SmallLayout(), 2);
-  game().Score = 40;
+  game().State.Score = 40;
   t.app().AdvanceClock(14000);
   t.Key(Key::F5);
-  EXPECT_EQ(game().Score, 0);
-  EXPECT_EQ(game().Seconds, 0);
-  EXPECT_EQ(game().PieceCount, 60);
-  EXPECT_FALSE(game().Unit.Paused);
+  EXPECT_EQ(game().State.Score, 0);
+  EXPECT_EQ(game().State.Seconds, 0);
+  EXPECT_EQ(game().State.PieceCount, 60);
+  EXPECT_FALSE(game().State.Paused);
   EXPECT_EQ(Comment(), "New game starts(Small.slo. Difficulty 2/3.)");
 }
 
@@ -184,6 +184,25 @@ TEST_F(GameWindow, ThemeCommandShowsTheNewBackground) {
   EXPECT_TRUE(SurfaceShowsBackgroundOnly());
   game().Standard1.Click();
   EXPECT_EQ(game().Unit.BackPicture.width(), 800);
+}
+
+// The patch under the selection marker follows a theme change: ending the selection shows
+// the tile in the new theme.
+TEST_F(GameWindow, EndingASelectionAfterAThemeChangeShowsTheNewTheme) {
+  StartGame(SmallLayout(), 1);
+  ClickCell(1, 1);
+  ASSERT_TRUE(game().State.PieceSelected);
+  game().Game1Click();
+  game().Hieroglyphs1Click();
+  t.Key(Key::F6);
+  ClickCell(1, 1);
+  ASSERT_FALSE(game().State.PieceSelected);
+  const platform::Bitmap shown = SurfacePixels();
+  game().BuildPiecesToSurface();
+  const platform::Point marker = MarkerCorner(1, 1, 1);
+  for (int y = marker.y; y < marker.y + 30; ++y)
+    for (int x = marker.x; x < marker.x + 32; ++x)
+      ASSERT_EQ(shown.Pixel(x, y), SurfacePixels().Pixel(x, y)) << x << "," << y;
 }
 
 TEST_F(GameWindow, MusicLoopsWhileTheWindowShowsAndStopsWithIt) {

@@ -60,17 +60,17 @@ TEST_F(Play, ClicksSelectFreeTilesAndPairTheSameKind) {
     EXPECT_EQ(clicksHeard(), ++heard) << step.name << ": every accepted click sounds";
     media->FinishPlaying(dir.path() + "Musics/Click.wav");
     t.app().ProcessPosted();
-    EXPECT_EQ(game().Unit.PieceSelected, step.selected) << step.name;
-    EXPECT_EQ(game().Unit.SelCol, step.selCol) << step.name;
-    EXPECT_EQ(game().Unit.SelRow, step.selRow) << step.name;
-    EXPECT_EQ(game().Unit.SelLayer, step.selLayer) << step.name;
-    EXPECT_EQ(game().PieceCount, step.pieces) << step.name;
-    EXPECT_EQ(game().Board.CountTiles(), game().PieceCount) << step.name;
+    EXPECT_EQ(game().State.PieceSelected, step.selected) << step.name;
+    EXPECT_EQ(game().State.SelCol, step.selCol) << step.name;
+    EXPECT_EQ(game().State.SelRow, step.selRow) << step.name;
+    EXPECT_EQ(game().State.SelLayer, step.selLayer) << step.name;
+    EXPECT_EQ(game().State.PieceCount, step.pieces) << step.name;
+    EXPECT_EQ(game().State.Board.CountTiles(), game().State.PieceCount) << step.name;
   }
-  EXPECT_EQ(game().Board(8, 8, 1), 0);
-  EXPECT_EQ(game().Board(12, 8, 1), 0);
+  EXPECT_EQ(game().State.Board(8, 8, 1), 0);
+  EXPECT_EQ(game().State.Board(12, 8, 1), 0);
   // 10 x 2 + 8 tiles left - 0 seconds.
-  EXPECT_EQ(game().Score, 28);
+  EXPECT_EQ(game().State.Score, 28);
   EXPECT_EQ(game().Lscores.Caption(), "Scores: 28");
   EXPECT_EQ(game().CommentLine.Caption(), "8 pieces on the board. 28 points.");
 }
@@ -89,8 +89,8 @@ TEST_F(Play, EndingASelectionPutsBackTheExactPixels) {
 
 TEST_F(Play, TheLastPairWinsTheGame) {
   SetBoard({{3, 3, 1, 4}, {10, 3, 1, 4}, {5, 9, 1, 2}});
-  game().Seconds = 35;
-  game().Score = 1000;
+  game().State.Seconds = 35;
+  game().State.Score = 1000;
   ClickCell(3, 3);
   ClickCell(10, 3);
   EXPECT_TRUE(game().Ended());
@@ -100,7 +100,7 @@ TEST_F(Play, TheLastPairWinsTheGame) {
   EXPECT_EQ(game().CommentLine.Caption(), "");
   EXPECT_FALSE(game().Game1.Enabled);
   EXPECT_FALSE(game().Pause1.Enabled);
-  EXPECT_TRUE(game().Unit.Paused);
+  EXPECT_TRUE(game().State.Paused);
   const int heard = clicksHeard();
   ClickCell(5, 9);
   EXPECT_EQ(clicksHeard(), heard) << "clicks after the win do nothing";

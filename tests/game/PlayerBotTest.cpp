@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/Random.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -18,8 +17,8 @@ TEST_F(Bot, FindsOnlyFreePairsOfOneKind) {
   SetBoard({{1, 1, 1, 3}, {2, 1, 1, 4}, {3, 1, 1, 4}, {4, 1, 1, 3}, {9, 9, 1, 5}});
   const auto pair = bot.FindFreePair();
   ASSERT_TRUE(pair);
-  EXPECT_EQ(game().Board(pair->first.c, pair->first.r, 1), 3);
-  EXPECT_EQ(game().Board(pair->second.c, pair->second.r, 1), 3);
+  EXPECT_EQ(game().State.Board(pair->first.c, pair->first.r, 1), 3);
+  EXPECT_EQ(game().State.Board(pair->second.c, pair->second.r, 1), 3);
   SetBoard({{1, 1, 1, 3}, {2, 1, 1, 4}, {3, 1, 1, 3}, {4, 1, 1, 4}});
   EXPECT_FALSE(bot.FindFreePair()) << "the second 3 and the first 4 are hemmed in";
 }
@@ -28,9 +27,9 @@ TEST_F(Bot, PairsThroughTheWindowsClicks) {
   StartGame(dir.path() + "Layout/Pyramid.slo", 1);
   SetBoard({{1, 1, 1, 3}, {2, 1, 1, 4}, {3, 1, 1, 4}, {4, 1, 1, 3}, {9, 9, 1, 5}});
   ASSERT_TRUE(bot.PlayPair());
-  EXPECT_EQ(game().PieceCount, 3);
-  EXPECT_EQ(game().Board.CountTiles(), 3);
-  EXPECT_GT(game().Score, 0);
+  EXPECT_EQ(game().State.PieceCount, 3);
+  EXPECT_EQ(game().State.Board.CountTiles(), 3);
+  EXPECT_GT(game().State.Score, 0);
 }
 
 TEST_F(Bot, WinsASmallLayoutAtNoviceWhileTilesDrop) {
@@ -39,11 +38,11 @@ TEST_F(Bot, WinsASmallLayoutAtNoviceWhileTilesDrop) {
   for (const int r : {0, 2, 4, 6}) rows[r] = "1111110000000000";
   const std::string layout = WriteLayout("Rows.slo", 24, rows);
   for (const std::uint32_t seed : {1u, 2u, 3u, 4u, 5u}) {
-    platform::SetRandSeed(seed);
+    game().Generator.Seed(seed);
     StartGame(layout, 1);
     ASSERT_TRUE(bot.PlayGame(2500)) << seed << ": " << game().CommentLine.Caption();
-    EXPECT_LE(game().PieceCount, 1) << seed;
-    EXPECT_GE(game().Seconds, 10) << seed << ": the piece timer ticked";
+    EXPECT_LE(game().State.PieceCount, 1) << seed;
+    EXPECT_GE(game().State.Seconds, 10) << seed << ": the piece timer ticked";
     const platform::Point ok = game().CMDok.WindowOrigin();
     t.Click(ok.x + 5, ok.y + 5);
     EXPECT_FALSE(game().Showing()) << seed << ": the message's Ok closes the game";

@@ -9,7 +9,6 @@
 #include <iostream>
 #include <random>
 
-#include "platform/Random.h"
 #include "records/HighScoreWindow.h"
 #include "records/LoadDialog.h"
 #include "records/SaveDialog.h"
@@ -53,7 +52,7 @@ class Soak : public GameFixture {
   // A paused game is continued at once; a game is restarted at most once.
   void playOneEvent() {
     const int roll = pick(100);
-    if (game().Unit.Paused) {
+    if (game().State.Paused) {
       t.Key(platform::Key::F6);
     } else if (roll < 75) {
       if (bot.PlayPair([this] { advance(pick(4000)); })) {
@@ -157,7 +156,7 @@ TEST_F(Soak, EveryEventOfManyGamesLeavesTheBoardWhole) {
   const int games = gamesToPlay();
   for (; figures.games < games; ++figures.games) {
     const auto game = static_cast<std::size_t>(figures.games);
-    platform::SetRandSeed(static_cast<std::uint32_t>(game));
+    this->game().Generator.Seed(game);
     events_.seed(static_cast<std::uint32_t>(game));
     // Every layout at every difficulty, in turn.
     const int difficulty = static_cast<int>(game / paths.size() % 3) + 1;

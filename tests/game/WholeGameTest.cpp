@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "platform/Random.h"
 #include "records/HighScoreWindow.h"
 #include "rules/ScrambledLines.h"
 #include "support/GameFixture.h"
@@ -13,11 +12,11 @@ class WholeGame : public GameFixture {};
 // Everything together: a game won by clicking at Novice while tiles drop, the score named in
 // the table, and the table in its file after the program ends.
 TEST_F(WholeGame, WonByClickingNamedAndKept) {
-  platform::SetRandSeed(1);
+  game().Generator.Seed(2);
   StartGame(dir.path() + "Layout/Garden.slo", 1);
   PlayerBot bot{t, game()};
   ASSERT_TRUE(bot.PlayGame(1500)) << game().CommentLine.Caption();
-  const std::string score = std::to_string(game().Score);
+  const std::string score = std::to_string(game().State.Score);
   t.Click(396, 343);  // Ok on the message panel
   TFhighScores& table = *program.FhighScores;
   ASSERT_EQ(t.app().TopForm(), &table);

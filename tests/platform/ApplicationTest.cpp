@@ -168,4 +168,19 @@ TEST(Application, PostedWorkRunsInTheLoop) {
   EXPECT_EQ(runs, 1);
 }
 
+// Deferred work waits for the first frame and no longer: it sees that frame presented,
+// and once started nothing more is deferred.
+TEST(Application, WorkDeferredPastTheFirstFrameRunsRightAfterIt) {
+  std::vector<std::string> log;
+  TestApp t;
+  t.app().Create<LoggingForm>("main", log);
+  std::vector<int> presentsSeen;
+  t.app().AfterFirstFrame([&] { presentsSeen.push_back(t.backend().presents); });
+  EXPECT_TRUE(presentsSeen.empty());
+  t.app().Start();
+  EXPECT_EQ(presentsSeen, std::vector<int>{1});
+  t.app().AfterFirstFrame([&] { presentsSeen.push_back(t.backend().presents); });
+  EXPECT_EQ(presentsSeen, (std::vector<int>{1, 1}));
+}
+
 }  // namespace

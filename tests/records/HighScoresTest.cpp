@@ -35,8 +35,8 @@ class HighScoresTest : public ::testing::Test {
   void startRun() {
     t = std::make_unique<TestApp>();
     program = {};
-    program.DataEvents = &t->app().Create<TDataEvents>(program);
-    program.FhighScores = &t->app().Create<TFhighScores>(program);
+    program.DataEvents = &t->app().Create<TDataEvents>();
+    program.FhighScores = &t->app().Create<TFhighScores>(*program.DataEvents);
     t->app().Start();
   }
   void endRun() {

@@ -4,8 +4,8 @@
 
 #include "platform/TextFile.h"
 #include "records/LoadDialog.h"
-#include "rules/SaveFile.h"
 #include "records/SaveDialog.h"
+#include "rules/SaveFile.h"
 #include "rules/ScrambledLines.h"
 #include "support/GameFixture.h"
 #include "support/Golden.h"
@@ -18,8 +18,9 @@ using Lines = std::vector<std::string>;
 class SaveDialogs : public GameFixture {
  protected:
   void SetUp() override {
-    program.Floadgame = &t.app().Create<TFloadgame>(program);
-    program.Fsavegame = &t.app().Create<TFsavegame>(program);
+    program.Floadgame = &t.app().Create<TFloadgame>(*program.DataEvents);
+    program.Fsavegame = &t.app().Create<TFsavegame>(*program.DataEvents);
+    WireNavigation(program);
     Lines rows(kRows, std::string(16, '0'));
     rows[0] = "2200000000000000";
     rows[1] = "1300000000000000";
@@ -29,7 +30,7 @@ class SaveDialogs : public GameFixture {
   TFsavegame& save() { return *program.Fsavegame; }
   TFloadgame& load() { return *program.Floadgame; }
   std::string saves() const { return dir.path() + "Saves/"; }
-  Layout heights() { return LayoutOfBoard(game().Board, game().PieceCount); }
+  Layout heights() { return LayoutOfBoard(game().State.Board, game().State.PieceCount); }
 
   void clickSaveRow(int row) { t.Click(300, 112 + 16 * row + 8); }
   void clickSaveOk() { t.Click(314, 508); }
@@ -60,8 +61,8 @@ TEST_F(SaveDialogs, ASavedGameComesBackWithItsStacksCountersLayoutAndPace) {
             {5, 6, 4, 1},
             {5, 6, 5, 2},
             {16, 12, 1, 1}});
-  game().Score = 123;
-  game().Seconds = 77;
+  game().State.Score = 123;
+  game().State.Seconds = 77;
   const Layout saved = heights();
   ASSERT_EQ(saved.tileCount, 9);
   game().PauseSurface(true);
@@ -73,17 +74,17 @@ TEST_F(SaveDialogs, ASavedGameComesBackWithItsStacksCountersLayoutAndPace) {
   t.Key(platform::Key::Down);  // the list has the focus
   clickLoadOk();
   EXPECT_FALSE(load().Showing());
-  EXPECT_FALSE(program.MainMenuForm->Showing());
+  EXPECT_FALSE(program.Fmainmenu->Showing());
   EXPECT_EQ(t.app().TopForm(), &game());
   EXPECT_EQ(heights().heights, saved.heights);
-  EXPECT_EQ(game().PieceCount, 9);
-  EXPECT_EQ(game().Board.CountTiles(), 9);
-  EXPECT_EQ(game().Unit.MaxPieces, 9 + 9 / 4);
-  EXPECT_EQ(game().Score, 123);
+  EXPECT_EQ(game().State.PieceCount, 9);
+  EXPECT_EQ(game().State.Board.CountTiles(), 9);
+  EXPECT_EQ(game().State.MaxPieces, 9 + 9 / 4);
+  EXPECT_EQ(game().State.Score, 123);
   EXPECT_EQ(game().Lscores.Caption(), "Scores: 123");
-  EXPECT_EQ(game().Seconds, 77);
-  EXPECT_EQ(game().Difficulty, 2);
-  EXPECT_EQ(game().LayoutFile, layout);
+  EXPECT_EQ(game().State.Seconds, 77);
+  EXPECT_EQ(game().State.Difficulty, 2);
+  EXPECT_EQ(game().State.LayoutFile, layout);
   EXPECT_EQ(game().PieceTimer.Interval(), 7000) << "the pace of the restored difficulty";
   EXPECT_TRUE(game().PieceTimer.Enabled());
   EXPECT_EQ(game().CommentLine.Caption(),
@@ -93,7 +94,7 @@ TEST_F(SaveDialogs, ASavedGameComesBackWithItsStacksCountersLayoutAndPace) {
   EXPECT_EQ(ReadSavedGame(saves() + "second.sav").layoutFile, layout)
       << "the layout first dealt from";
   game().Restart1Click();
-  EXPECT_EQ(game().PieceCount, 8) << "restart deals the layout itself";
+  EXPECT_EQ(game().State.PieceCount, 8) << "restart deals the layout itself";
   EXPECT_EQ(game().PieceTimer.Interval(), 7000);
   EXPECT_TRUE(t.MessageTexts().empty());
 }
@@ -102,7 +103,7 @@ TEST_F(SaveDialogs, AnExistingSaveIsReplacedOnlyAfterASecondOk) {
   StartGame(layout, 1);
   saveAs("x");
   saveAs("y");
-  game().Score = 999;
+  game().State.Score = 999;
   save().Show();
   EXPECT_EQ(save().FLBsavedgames.Items(), (Lines{"x", "y"}));
   EXPECT_EQ(save().Focused(), &save().EDnameOfSave);
@@ -197,7 +198,7 @@ TEST_F(SaveDialogs, ADamagedSaveIsReportedAndLeavesTheGameAndTheWindowsAsTheyWer
        refusal + "its difficulty is 9, and difficulties run from 1 to 3."},
   };
   game().Mainmenu1Click();
-  game().Score = 55;
+  game().State.Score = 55;
   const Layout before = heights();
   for (const auto& c : cases) {
     t.backend().messages.clear();
@@ -207,21 +208,52 @@ TEST_F(SaveDialogs, ADamagedSaveIsReportedAndLeavesTheGameAndTheWindowsAsTheyWer
     clickLoadOk();
     EXPECT_EQ(t.MessageTexts(), Lines{c.message}) << c.what;
     EXPECT_EQ(t.app().TopForm(), &load()) << c.what;
-    EXPECT_TRUE(program.MainMenuForm->Showing()) << c.what;
+    EXPECT_TRUE(program.Fmainmenu->Showing()) << c.what;
     EXPECT_FALSE(game().Showing()) << c.what;
-    EXPECT_EQ(game().Score, 55) << c.what;
+    EXPECT_EQ(game().State.Score, 55) << c.what;
     EXPECT_EQ(heights().heights, before.heights) << c.what;
-    EXPECT_EQ(game().LayoutFile, layout) << c.what;
+    EXPECT_EQ(game().State.LayoutFile, layout) << c.what;
     clickLoadCancel();
-    EXPECT_EQ(t.app().TopForm(), program.MainMenuForm) << c.what;
+    EXPECT_EQ(t.app().TopForm(), program.Fmainmenu) << c.what;
   }
+}
+
+// A refused deal leaves an empty board whose counters agree with it; what can be saved then
+// loads back, and the empty board itself is not offered as a save.
+TEST_F(SaveDialogs, AfterARefusedDealTheCountersAreTheEmptyBoardsAndNothingUnloadableIsSaved) {
+  StartGame(layout, 2);
+  saveAs("before");
+  Lines rows(kRows, std::string(16, '0'));
+  rows[0] = "3000000000000000";
+  game().State.LayoutFile = WriteLayout("Refused.slo", 9, rows);
+  t.Key(platform::Key::F5);
+  ASSERT_EQ(t.MessageTexts().size(), 1u);
+  EXPECT_EQ(game().State.PieceCount, 0);
+  EXPECT_EQ(game().State.KindCount, 0);
+  EXPECT_EQ(game().State.MaxPieces, 0);
+  save().Show();
+  t.Type("empty");
+  clickSaveOk();
+  EXPECT_TRUE(save().Showing());
+  EXPECT_EQ(save().Lexists.Caption(), "There is no game to save.");
+  EXPECT_FALSE(platform::FileExists(saves() + "empty.sav"));
+  clickSaveCancel();
+  load().Show();
+  clickLoadRow(0);
+  clickLoadOk();
+  EXPECT_FALSE(load().Showing());
+  EXPECT_EQ(game().State.PieceCount, 8);
+  EXPECT_EQ(t.MessageTexts().size(), 1u) << "the save made before loads without a complaint";
 }
 
 TEST_F(SaveDialogs, WithoutASavesFolderNothingIsListedAndSavingMakesTheFolder) {
   fs::remove_all(saves());
   WriteFileBytes(dir.path() + "decoy.sav", "not a save");
-  auto& lister = t.app().Create<TFloadgame>(program);
-  auto& saver = t.app().Create<TFsavegame>(program);
+  auto& lister = t.app().Create<TFloadgame>(*program.DataEvents);
+  auto& saver = t.app().Create<TFsavegame>(*program.DataEvents);
+  program.Floadgame = &lister;
+  program.Fsavegame = &saver;
+  WireNavigation(program);
   StartGame(layout, 1);
   lister.Show();
   EXPECT_TRUE(lister.FLBload.Items().empty());

@@ -4,11 +4,10 @@
 #include <filesystem>
 #include <map>
 
-#include "rules/Board.h"
 #include "platform/Errors.h"
-#include "platform/Random.h"
+#include "rules/Board.h"
 #include "rules/ScrambledLines.h"
-#include "support/TestApp.h"
+#include "support/Files.h"
 
 namespace {
 
@@ -41,15 +40,15 @@ TEST(Deal, FillsEveryStackSolidlyWithPairsFromTheQueue) {
     int tiles, kinds, maxPieces;
   } cases[] = {{100, 33, 125}, {105, 35, 131}, {144, 35, 180}, {7, 2, 8}, {2, 0, 2}};
   for (const auto& c : cases) {
-    platform::SetRandSeed(static_cast<std::uint32_t>(c.tiles));
+    Pcg32 random(static_cast<std::uint64_t>(c.tiles));
     const Layout layout = MakeLayout(FilledRows(c.tiles));
     EXPECT_EQ(KindCountFor(c.tiles), c.kinds);
     EXPECT_EQ(MaxPiecesFor(c.tiles), c.maxPieces);
     BoardGrid board;
     QueueSlots queue{};
     const int kinds = KindCountFor(c.tiles);
-    FixQueue(queue, kinds);
-    Deal(layout, board, queue, kinds);
+    FixQueue(queue, kinds, random);
+    Deal(layout, board, queue, kinds, random);
     EXPECT_EQ(board.CountTiles(), c.tiles);
     std::map<int, int> dealt;
     for (int col = 1; col <= kColumns; ++col)
@@ -83,20 +82,21 @@ TEST(Deal, FillsEveryStackSolidlyWithPairsFromTheQueue) {
 TEST(Deal, WithOnlyTwoTilesBothAreKindOne) {
   BoardGrid board;
   QueueSlots queue{};
-  FixQueue(queue, 0);
-  Deal(MakeLayout({"2000000000000000"}), board, queue, 0);
+  Pcg32 random;
+  FixQueue(queue, 0, random);
+  Deal(MakeLayout({"2000000000000000"}), board, queue, 0, random);
   EXPECT_EQ(board(1, 1, 1), 1);
   EXPECT_EQ(board(1, 1, 2), 1);
 }
 
 TEST(FixQueue, KeepsIdenticalPairsAndTwentyNineOrThirtyTiles) {
-  platform::SetRandSeed(7);
+  Pcg32 random(7);
   QueueSlots queue{};
-  FixQueue(queue, 35);
+  FixQueue(queue, 35, random);
   for (int i = 0; i < kQueueLength; i += 2) EXPECT_EQ(queue[i], queue[i + 1]);
   for (int take = 0; take < 200; ++take) {
-    const int first = TakeTile(queue, 35);
-    const int second = TakeTile(queue, 35);
+    const int first = TakeTile(queue, 35, random);
+    const int second = TakeTile(queue, 35, random);
     EXPECT_EQ(first, second) << "take " << take;
     EXPECT_GE(first, 1);
     EXPECT_LE(first, 35);
@@ -117,9 +117,9 @@ TEST(FindDropSpot, NeverPicksARejectedStack) {
       board(c, r, 1) = 8;
       board(c, r, 2) = 9;
     }
-  platform::SetRandSeed(11);
+  Pcg32 random(11);
   for (int i = 0; i < 500; ++i) {
-    const auto spot = FindDropSpot(board, 7, 1, 1);
+    const auto spot = FindDropSpot(board, 7, 1, 1, random);
     ASSERT_TRUE(spot.has_value());
     EXPECT_GE(spot->r, 3);
     EXPECT_EQ(spot->layer, 3);
@@ -128,8 +128,8 @@ TEST(FindDropSpot, NeverPicksARejectedStack) {
   rejectedOnly(1, 1, 1) = 3;
   rejectedOnly(3, 1, 1) = 7;
   for (int l = 1; l <= 5; ++l) rejectedOnly(2, 1, l) = 4;
-  EXPECT_FALSE(FindDropSpot(rejectedOnly, 7, 1, 1).has_value());
-  EXPECT_FALSE(FindDropSpot(BoardGrid{}, 1, 0, 0).has_value()) << "empty board";
+  EXPECT_FALSE(FindDropSpot(rejectedOnly, 7, 1, 1, random).has_value());
+  EXPECT_FALSE(FindDropSpot(BoardGrid{}, 1, 0, 0, random).has_value()) << "empty board";
 }
 
 TEST(IsBlocked, OnlyBothNeighboursOnTheSameLayerBlock) {

@@ -6,7 +6,7 @@
 
 #include "platform/TextFile.h"
 #include "rules/ScrambledLines.h"
-#include "support/TestApp.h"
+#include "support/Files.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "platform/Errors.h"
 #include "rules/ScrambledLines.h"
-#include "support/TestApp.h"
+#include "support/Files.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "rules/ScrambledLines.h"
-#include "support/TestApp.h"
+#include "support/Files.h"
 
 namespace {
 

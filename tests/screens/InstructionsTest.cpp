@@ -16,9 +16,9 @@ struct InstructionsTest : ::testing::Test {
   Program program;
 
   TFinstructions& create() {
-    program.DataEvents = &t.app().Create<TDataEvents>(program);
+    program.DataEvents = &t.app().Create<TDataEvents>();
     t.app().Create<platform::Form>();  // the window beneath, as the main menu would be
-    auto& window = t.app().Create<TFinstructions>(program);
+    auto& window = t.app().Create<TFinstructions>(*program.DataEvents);
     t.app().Start();
     return window;
   }
@@ -45,8 +45,8 @@ TEST_F(InstructionsTest, TheFileIsShownLineByLineWhateverItsLineEnds) {
     TestApp app;
     WriteFileBytes("Instructions.txt", c.bytes);
     Program each;
-    each.DataEvents = &app.app().Create<TDataEvents>(each);
-    auto& window = app.app().Create<TFinstructions>(each);
+    each.DataEvents = &app.app().Create<TDataEvents>();
+    auto& window = app.app().Create<TFinstructions>(*each.DataEvents);
     EXPECT_EQ(window.Memo.Lines(), c.lines) << testing::PrintToString(std::string(c.bytes));
   }
 }

@@ -64,11 +64,11 @@ TEST_P(NewGameChoice, OkStartsTheGameOnlyWithALayoutAndADifficulty) {
   EXPECT_EQ(dialog().Showing(), !starts);
   EXPECT_EQ(menu().Showing(), !starts);
   EXPECT_EQ(game().Showing(), starts);
-  EXPECT_EQ(game().LayoutFile, starts ? Layout(c.layout) : "");
-  EXPECT_EQ(game().Difficulty, c.difficulty);
+  EXPECT_EQ(game().State.LayoutFile, starts ? Layout(c.layout) : "");
+  EXPECT_EQ(game().State.Difficulty, c.difficulty);
   if (starts) {
     EXPECT_EQ(t.app().TopForm(), &game());
-    EXPECT_GT(game().PieceCount, 0);
+    EXPECT_GT(game().State.PieceCount, 0);
     EXPECT_TRUE(game().PieceTimer.Enabled());
   }
 }
@@ -132,8 +132,8 @@ TEST_F(NewGame, FromTheGameWindowItReplacesTheGameWithoutTheMenu) {
   PickLayout(1);
   PickDifficulty(2);
   ClickOk();
-  EXPECT_EQ(game().LayoutFile, Layout("Big.slo"));
-  EXPECT_EQ(game().Difficulty, 3);
+  EXPECT_EQ(game().State.LayoutFile, Layout("Big.slo"));
+  EXPECT_EQ(game().State.Difficulty, 3);
   EXPECT_EQ(t.app().TopForm(), &game());
   EXPECT_FALSE(menu().Showing());
   EXPECT_TRUE(media->log.empty()) << "the game music goes on";

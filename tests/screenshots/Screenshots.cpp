@@ -10,9 +10,9 @@
 
 #include "platform/Random.h"
 #include "records/HighScoreWindow.h"
+#include "support/Files.h"
 #include "support/GameFixture.h"
 #include "support/Snapshot.h"
-#include "support/TestApp.h"
 
 namespace {
 

@@ -28,7 +28,6 @@ Modes concat(Modes a, const Modes& b) {
 }
 
 const char* const kCannotSave = "Can't save display settings; Resolution change failed";
-const char* const kCannotChange = "Can't change the display mode";
 const char* const kBadMode = "DISP_CHANGE_BADMODE: The graphics mode is not supported";
 
 struct Case {
@@ -41,6 +40,9 @@ struct Case {
   Texts messages;
   std::optional<std::int32_t> saved;
   int changeResult = platform::dispchange::Successful;
+  // How often the scaled picture fills the screen; a window asked for by the player.
+  int fills = 0;
+  bool windowed = false;
 };
 
 TEST(DisplayMode, SwitchesAndRestoresAsTheModeListAllows) {
@@ -92,13 +94,44 @@ TEST(DisplayMode, SwitchesAndRestoresAsTheModeListAllows) {
        {},
        {kCannotSave},
        {}},
-      {"no 800x600 at 24 or 32 bits: handling off",
+      {"no 800x600 at 24 or 32 bits: the scaled picture fills the screen, once",
        {mode(1024, 768, 32), mode(800, 600, 16), mode(800, 600, 8)},
        mode(1024, 768, 32),
        "ADRE",
        {},
-       {kCannotChange},
-       0},
+       {},
+       0,
+       platform::dispchange::Successful,
+       1},
+      {"a screen that lists only itself is filled the same way",
+       {mode(1920, 1080, 24)},
+       mode(1920, 1080, 24),
+       "ADRE",
+       {},
+       {},
+       0,
+       platform::dispchange::Successful,
+       1},
+      {"in a window nothing is switched or filled",
+       list640,
+       mode(1024, 768, 32),
+       "ADRE",
+       {},
+       {},
+       {},
+       platform::dispchange::Successful,
+       0,
+       true},
+      {"in a window on a screen without the game's mode likewise",
+       {mode(1920, 1080, 24)},
+       mode(1920, 1080, 24),
+       "ADRE",
+       {},
+       {},
+       {},
+       platform::dispchange::Successful,
+       0,
+       true},
       {"a refused switch is reported at every restore",
        list640,
        mode(1024, 768, 32),
@@ -112,10 +145,10 @@ TEST(DisplayMode, SwitchesAndRestoresAsTheModeListAllows) {
     TestApp t;
     auto fake = std::make_unique<platform::FakeDisplay>(c.modes, c.desktop);
     fake->changeResult = c.changeResult;
+    fake->windowed = c.windowed;
     auto& display = *fake;
     t.app().SetDisplay(std::move(fake));
-    Program program;
-    auto& events = t.app().Create<TDataEvents>(program);
+    auto& events = t.app().Create<TDataEvents>();
     int deactivations = 0;
     for (const char* step = c.steps; *step != '\0'; ++step) {
       switch (*step) {
@@ -135,6 +168,7 @@ TEST(DisplayMode, SwitchesAndRestoresAsTheModeListAllows) {
       }
     }
     EXPECT_EQ(display.switches, c.switches) << c.name;
+    EXPECT_EQ(display.screenFills, c.fills) << c.name;
     Texts shown;
     for (const auto& message : t.backend().messages) {
       EXPECT_EQ(message.kind, platform::MessageKind::Plain) << c.name;
@@ -167,13 +201,13 @@ TEST_F(ActivationTest, PausesARunningGameAndContinuesIt) {
   StartGame(dir.path() + "Layout/Pyramid.slo", 1);
   ASSERT_TRUE(game().PieceTimer.Enabled());
   t.app().Dispatch({.type = platform::EventType::Deactivate});
-  EXPECT_TRUE(game().Unit.Paused);
+  EXPECT_TRUE(game().State.Paused);
   EXPECT_FALSE(game().PieceTimer.Enabled());
-  const int tiles = game().PieceCount;
+  const int tiles = game().State.PieceCount;
   t.app().AdvanceClock(60000);
-  EXPECT_EQ(game().PieceCount, tiles);
+  EXPECT_EQ(game().State.PieceCount, tiles);
   t.app().Dispatch({.type = platform::EventType::Restore});
-  EXPECT_FALSE(game().Unit.Paused);
+  EXPECT_FALSE(game().State.Paused);
   EXPECT_TRUE(game().PieceTimer.Enabled());
 }
 
@@ -184,11 +218,11 @@ TEST_F(ActivationTest, AnEndedGameStaysEnded) {
   ASSERT_TRUE(game().Ended());
   t.app().Dispatch({.type = platform::EventType::Deactivate});
   t.app().Dispatch({.type = platform::EventType::Restore});
-  EXPECT_TRUE(game().Unit.Paused);
+  EXPECT_TRUE(game().State.Paused);
   EXPECT_TRUE(game().Ended());
-  const int tiles = game().PieceCount;
+  const int tiles = game().State.PieceCount;
   t.app().AdvanceClock(60000);
-  EXPECT_EQ(game().PieceCount, tiles);
+  EXPECT_EQ(game().State.PieceCount, tiles);
 }
 
 TEST_F(ActivationTest, AHiddenGameWindowIsNeitherPausedNorContinued) {
@@ -197,7 +231,7 @@ TEST_F(ActivationTest, AHiddenGameWindowIsNeitherPausedNorContinued) {
   game().Hide();
   t.app().Dispatch({.type = platform::EventType::Deactivate});
   t.app().Dispatch({.type = platform::EventType::Restore});
-  EXPECT_TRUE(game().Unit.Paused);
+  EXPECT_TRUE(game().State.Paused);
   EXPECT_EQ(t.backend().minimized, 1);
 }
 

@@ -12,17 +12,13 @@ std::string GameFixture::WriteLayout(const std::string& name, int tileCount,
 }
 
 void GameFixture::StartGame(const std::string& layoutPath, int difficulty) {
-  game().LayoutFile = layoutPath;
-  game().Difficulty = static_cast<std::int8_t>(difficulty);
-  game().NewLayout();
-  game().Show();
-  game().BuildPiecesToSurface();
+  game().StartGame(layoutPath, difficulty);
 }
 
 void GameFixture::SetBoard(const std::vector<std::tuple<int, int, int, int>>& tiles) {
-  game().Board.Clear();
-  for (const auto& [c, r, l, kind] : tiles) game().Board(c, r, l) = kind;
-  game().PieceCount = game().Board.CountTiles();
+  game().State.Board.Clear();
+  for (const auto& [c, r, l, kind] : tiles) game().State.Board(c, r, l) = kind;
+  game().State.PieceCount = game().State.Board.CountTiles();
   game().BuildPiecesToSurface();
 }
 

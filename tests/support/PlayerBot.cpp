@@ -10,17 +10,17 @@ void PlayerBot::ClickCell(int c, int r) {
 }
 
 bool PlayerBot::isFree(Cell cell) const {
-  const int top = game_.Board.TopLayer(cell.c, cell.r);
-  return top > 0 && !IsBlocked(game_.Board, cell.c, cell.r, top);
+  const int top = game_.State.Board.TopLayer(cell.c, cell.r);
+  return top > 0 && !IsBlocked(game_.State.Board, cell.c, cell.r, top);
 }
 
 std::optional<Cell> PlayerBot::freePartner(Cell of) const {
-  const int kind = game_.Board(of.c, of.r, game_.Board.TopLayer(of.c, of.r));
+  const int kind = game_.State.Board(of.c, of.r, game_.State.Board.TopLayer(of.c, of.r));
   for (int c = 1; c <= kColumns; ++c)
     for (int r = 1; r <= kRows; ++r) {
       const Cell cell{c, r};
       if ((c != of.c || r != of.r) && isFree(cell) &&
-          game_.Board(c, r, game_.Board.TopLayer(c, r)) == kind)
+          game_.State.Board(c, r, game_.State.Board.TopLayer(c, r)) == kind)
         return cell;
     }
   return std::nullopt;
@@ -38,12 +38,12 @@ std::optional<std::pair<Cell, Cell>> PlayerBot::FindFreePair() const {
 
 bool PlayerBot::PlayPair(const std::function<void()>& between) {
   // A selection left over would pair with, or be ended by, the first click.
-  if (game_.Unit.PieceSelected) ClickCell(game_.Unit.SelCol, game_.Unit.SelRow);
+  if (game_.State.PieceSelected) ClickCell(game_.State.SelCol, game_.State.SelRow);
   const auto pair = FindFreePair();
   if (!pair) return false;
   ClickCell(pair->first.c, pair->first.r);
   if (between) between();
-  if (game_.Ended() || !game_.Unit.PieceSelected) return true;
+  if (game_.Ended() || !game_.State.PieceSelected) return true;
   // A drop may have covered or hemmed in the partner; any free tile of the kind will do.
   const auto partner = freePartner(pair->first);
   const Cell second = partner ? *partner : pair->first;
@@ -55,12 +55,12 @@ void PlayerBot::MoveLastSelection() {
   std::vector<Cell> cells;
   for (int c = 1; c <= kColumns; ++c)
     for (int r = 1; r <= kRows; ++r)
-      if (isFree({c, r}) && (c != game_.Unit.SelCol || r != game_.Unit.SelRow))
+      if (isFree({c, r}) && (c != game_.State.SelCol || r != game_.State.SelRow))
         cells.push_back({c, r});
   if (cells.empty()) return;
   // Taking each free tile in turn lets every other stack receive tiles.
   const Cell cell = cells[static_cast<std::size_t>(moves_++) % cells.size()];
-  if (game_.Unit.PieceSelected) ClickCell(game_.Unit.SelCol, game_.Unit.SelRow);
+  if (game_.State.PieceSelected) ClickCell(game_.State.SelCol, game_.State.SelRow);
   ClickCell(cell.c, cell.r);
   ClickCell(cell.c, cell.r);
 }
@@ -70,10 +70,10 @@ bool PlayerBot::PlayGame(int thinkMs) {
   constexpr int kPatience = 100;
   int idle = 0;
   while (!game_.Ended() && idle < kPatience) {
-    const std::int32_t before = game_.PieceCount;
+    const std::int32_t before = game_.State.PieceCount;
     advance(thinkMs);
     if (!game_.Ended() && !PlayPair([&] { advance(thinkMs); })) MoveLastSelection();
-    idle = game_.PieceCount == before ? idle + 1 : 0;
+    idle = game_.State.PieceCount == before ? idle + 1 : 0;
   }
   return game_.Ended() && game_.Lheadline.Caption() == "You win";
 }

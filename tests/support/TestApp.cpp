@@ -1,10 +1,5 @@
 #include "support/TestApp.h"
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <random>
-
 #include "platform/Font.h"
 
 TestApp::TestApp() {
@@ -39,42 +34,4 @@ std::vector<std::string> TestApp::MessageTexts() const {
   std::vector<std::string> texts;
   for (const auto& message : backend_->messages) texts.push_back(message.text);
   return texts;
-}
-
-TempDir::TempDir() {
-  namespace fs = std::filesystem;
-  previous_ = fs::current_path().string();
-  const auto base = fs::temp_directory_path() / "quorvel-tests";
-  fs::create_directories(base);
-  std::random_device seed;
-  fs::path dir;
-  do {
-    dir = base / std::to_string(seed());
-  } while (!fs::create_directory(dir));
-  path_ = dir.string() + "/";
-  fs::current_path(dir);
-}
-
-TempDir::~TempDir() {
-  std::error_code ignored;
-  std::filesystem::current_path(previous_, ignored);
-  std::filesystem::remove_all(path_, ignored);
-}
-
-std::string ReadFileBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteFileBytes(const std::string& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
-
-std::string ErrorOf(const std::function<void()>& act) {
-  try {
-    act();
-  } catch (const std::exception& error) {
-    return error.what();
-  }
-  return "no error";
 }

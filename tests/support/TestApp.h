@@ -8,6 +8,7 @@
 
 #include "platform/Application.h"
 #include "platform/Headless.h"
+#include "support/Files.h"
 
 class TestApp {
  public:
@@ -27,20 +28,3 @@ class TestApp {
   platform::HeadlessBackend* backend_;
   std::unique_ptr<platform::Application> app_;
 };
-
-// A fresh empty folder under the test temp folder, made the current folder while it lives.
-class TempDir {
- public:
-  TempDir();
-  ~TempDir();
-  const std::string& path() const { return path_; }  // ends with "/"
-
- private:
-  std::string path_;
-  std::string previous_;
-};
-
-std::string ReadFileBytes(const std::string& path);
-void WriteFileBytes(const std::string& path, const std::string& bytes);
-// The message of the error that act raises; "no error" when it raises none.
-std::string ErrorOf(const std::function<void()>& act);

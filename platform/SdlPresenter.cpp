@@ -1,0 +1,77 @@
+#include "platform/SdlPresenter.h"
+
+#include <memory>
+
+namespace platform {
+
+namespace {
+
+struct SurfaceDeleter {
+  void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+};
+using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+// The frame's pixels seen as a surface, without a copy.
+Surface wrap(const Bitmap& frame) {
+  return Surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(frame.Row(0)),
+                                                    frame.width(), frame.height(), 32,
+                                                    frame.width() * 4, SDL_PIXELFORMAT_RGB888));
+}
+
+void fillBorders(SDL_Surface* target, const Rect& area) {
+  const Uint32 black = SDL_MapRGB(target->format, 0, 0, 0);
+  const SDL_Rect borders[] = {
+      {0, 0, target->w, area.y},
+      {0, area.bottom(), target->w, target->h - area.bottom()},
+      {0, area.y, area.x, area.h},
+      {area.right(), area.y, target->w - area.right(), area.h},
+  };
+  for (const SDL_Rect& border : borders)
+    if (border.w > 0 && border.h > 0) SDL_FillRect(target, &border, black);
+}
+
+}  // namespace
+
+void SdlPresenter::AvoidOpenGl() {
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+}
+
+void SdlPresenter::Present(SDL_Window* window, const Bitmap& frame) {
+  SDL_Surface* target = SDL_GetWindowSurface(window);
+  if (target == nullptr) return;
+  frameWidth_ = frame.width();
+  frameHeight_ = frame.height();
+  view_ = FitPicture(frameWidth_, frameHeight_, target->w, target->h);
+  const Surface picture = wrap(frame);
+  if (picture == nullptr) return;
+  if (view_.area == Rect{0, 0, target->w, target->h} && !view_.smooth)
+    SDL_BlitSurface(picture.get(), nullptr, target, nullptr);
+  else
+    drawScaled(picture.get(), target);
+  SDL_UpdateWindowSurface(window);
+}
+
+void SdlPresenter::drawScaled(SDL_Surface* picture, SDL_Surface* target) {
+  fillBorders(target, view_.area);
+  SDL_Rect area{view_.area.x, view_.area.y, view_.area.w, view_.area.h};
+  // A whole factor repeats pixels and stays sharp; any other scale is smoothed.
+  if (!view_.smooth) {
+    SDL_BlitScaled(picture, nullptr, target, &area);
+    return;
+  }
+  // The linear stretch needs both sides in one format.
+  if (picture->format->format == target->format->format) {
+    SDL_SoftStretchLinear(picture, nullptr, target, &area);
+    return;
+  }
+  const Surface converted(SDL_ConvertSurface(picture, target->format, 0));
+  if (converted != nullptr && SDL_SoftStretchLinear(converted.get(), nullptr, target, &area) == 0)
+    return;
+  SDL_BlitScaled(picture, nullptr, target, &area);
+}
+
+Point SdlPresenter::ToFrame(Point inWindow) const {
+  return ToPicture(view_, frameWidth_, frameHeight_, inWindow);
+}
+
+}  // namespace platform

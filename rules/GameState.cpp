@@ -1,0 +1,122 @@
+#include "rules/GameState.h"
+
+#include "rules/GameTexts.h"
+
+int PieceInterval(int difficulty) {
+  return 14000 - 3500 * difficulty;
+}
+
+void ClearGame(GameState& state) {
+  state.Board.Clear();
+  state.Score = 0;
+  state.Seconds = 0;
+  state.TileQueue = {};
+  state.PieceSelected = false;
+  // The counters follow the board, so that a deal refused after this leaves a game that
+  // agrees with its empty board.
+  state.PieceCount = 0;
+  state.KindCount = 0;
+  state.MaxPieces = 0;
+  state.Ended = false;
+}
+
+void DealLayout(GameState& state, const Layout& layout, Pcg32& random) {
+  state.PieceCount = layout.tileCount;
+  state.KindCount = KindCountFor(layout.tileCount);
+  FixQueue(state.TileQueue, state.KindCount, random);
+  Deal(layout, state.Board, state.TileQueue, state.KindCount, random);
+  state.MaxPieces = MaxPiecesFor(layout.tileCount);
+  state.Paused = false;
+  state.Ended = false;
+}
+
+void LoadSavedGame(GameState& state, const SavedGame& saved, Pcg32& random) {
+  ClearGame(state);
+  state.Difficulty = saved.difficulty;
+  DealLayout(state, saved.layout, random);
+  state.PieceCount = saved.layout.tileCount;
+  state.Score = saved.score;
+  state.LayoutFile = saved.layoutFile;
+  state.Difficulty = saved.difficulty;
+  state.Seconds = saved.seconds;
+}
+
+SavedGame SnapshotOf(const GameState& state) {
+  return {LayoutOfBoard(state.Board, state.PieceCount), state.Score, state.LayoutFile,
+          state.Difficulty, state.Seconds};
+}
+
+namespace {
+
+bool sameTile(const GameState& state, Cell hit, int layer) {
+  return hit.c == state.SelCol && hit.r == state.SelRow && layer == state.SelLayer;
+}
+
+void removePair(GameState& state, Cell hit, int layer, ClickResult& result) {
+  state.Board(hit.c, hit.r, layer) = 0;
+  state.Board(state.SelCol, state.SelRow, state.SelLayer) = 0;
+  state.PieceSelected = false;
+  state.PieceCount -= 2;
+  result.points = PairPoints(state.Difficulty, state.PieceCount, state.Seconds);
+  state.Score += result.points;
+  result.comment = PairComment(state.PieceCount, result.points);
+  result.outcome = ClickOutcome::PairRemoved;
+  if (state.PieceCount <= 1) {
+    result.outcome = ClickOutcome::Won;
+    state.Paused = true;
+    state.Ended = true;
+  }
+}
+
+}  // namespace
+
+ClickResult ClickCell(GameState& state, Cell hit) {
+  ClickResult result;
+  if (state.Paused) return result;
+  result.sound = true;
+  const auto endSelection = [&] {
+    if (state.PieceSelected) result.outcome = ClickOutcome::Deselected;
+    state.PieceSelected = false;
+    return result;
+  };
+  const bool onBoard = hit.c >= 1 && hit.c <= kColumns && hit.r >= 1 && hit.r <= kRows;
+  const int top = onBoard ? state.Board.TopLayer(hit.c, hit.r) : 0;
+  if (top == 0 || IsBlocked(state.Board, hit.c, hit.r, top)) return endSelection();
+  result.c = hit.c;
+  result.r = hit.r;
+  result.layer = top;
+  if (!state.PieceSelected) {
+    state.SelCol = static_cast<std::int8_t>(hit.c);
+    state.SelRow = static_cast<std::int8_t>(hit.r);
+    state.SelLayer = static_cast<std::int8_t>(top);
+    state.PieceSelected = true;
+    result.outcome = ClickOutcome::Selected;
+    return result;
+  }
+  // The selected tile was free when it was selected and is not tested again.
+  if (sameTile(state, hit, top) ||
+      state.Board(hit.c, hit.r, top) != state.Board(state.SelCol, state.SelRow, state.SelLayer))
+    return endSelection();
+  removePair(state, hit, top, result);
+  return result;
+}
+
+TickResult Tick(GameState& state, int intervalMs, Pcg32& random) {
+  TickResult result;
+  if (state.Paused) return result;
+  state.Seconds += intervalMs / 1000;
+  const auto spot =
+      FindDropSpot(state.Board, state.TileQueue[0], state.SelCol, state.SelRow, random);
+  if (!spot) return result;
+  state.Board(spot->c, spot->r, spot->layer) = TakeTile(state.TileQueue, state.KindCount, random);
+  ++state.PieceCount;
+  result.spot = *spot;
+  result.outcome = TickOutcome::Dropped;
+  result.comment = DropComment(state.PieceCount, state.Seconds);
+  if (state.PieceCount >= state.MaxPieces) {
+    result.outcome = TickOutcome::Lost;
+    state.Paused = true;
+    state.Ended = true;
+  }
+  return result;
+}

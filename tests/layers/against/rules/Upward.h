@@ -1,0 +1,2 @@
+#include "platform/Errors.h"
+#include "platform/Bitmap.h"

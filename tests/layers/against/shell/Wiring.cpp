@@ -1,0 +1,2 @@
+#include "game/GameWindow.h"
+#include "records/SaveDialog.h"

@@ -1,0 +1,73 @@
+#!/usr/bin/env python3
+"""Fails when an #include goes against the layers of the program.
+
+rules/ may include only rules/ and the platform's run-time headers (no window, no SDL);
+services/ only rules/ and platform/; game/, records/ and screens/ only their own folder,
+rules/, services/ and platform/; shell/ anything. Outside platform/, no SDL, font, sound
+or JPEG library header.
+
+Usage: check_includes.py SOURCE_ROOT
+"""
+import pathlib
+import re
+import sys
+
+INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^">]+)[">]')
+WINDOW_FOLDERS = ("game", "records", "screens")
+SYSTEM_ONLY_IN_PLATFORM = ("SDL", "fontconfig/", "fluidsynth", "jpeglib", "turbojpeg")
+
+
+def runtime_headers(root):
+    """The headers of the platform_runtime library's sources, and the plain value types."""
+    cmake = (root / "platform" / "CMakeLists.txt").read_text()
+    sources = re.search(r"add_library\(platform_runtime\s+STATIC([^)]*)\)", cmake)
+    if sources is None:
+        sys.exit("platform/CMakeLists.txt defines no platform_runtime library")
+    names = {f"platform/{pathlib.Path(s).stem}.h" for s in sources.group(1).split()}
+    return names | {"platform/Geometry.h"}
+
+
+def allowed(folder, header, runtime):
+    top = header.split("/", 1)[0]
+    if folder == "shell":
+        return True
+    if folder == "rules":
+        return top == "rules" or header in runtime
+    if folder == "services":
+        return top in ("rules", "services", "platform")
+    return top in (folder, "rules", "services", "platform")
+
+
+def faults(root):
+    runtime = runtime_headers(root)
+    for folder in ("rules", "services", "shell") + WINDOW_FOLDERS:
+        for path in sorted((root / folder).rglob("*")):
+            if path.suffix not in (".h", ".cpp"):
+                continue
+            for number, line in enumerate(path.read_text().splitlines(), 1):
+                match = INCLUDE.match(line)
+                if match is None:
+                    continue
+                quote, header = match.groups()
+                where = f"{path.relative_to(root)}:{number}"
+                if quote == "<":
+                    if header.startswith(SYSTEM_ONLY_IN_PLATFORM):
+                        yield f"{where}: <{header}> belongs to platform/ alone"
+                elif not allowed(folder, header, runtime):
+                    yield f"{where}: {folder}/ may not include {header}"
+
+
+def main():
+    root = pathlib.Path(sys.argv[1])
+    found = list(faults(root))
+    for fault in found:
+        print(fault)
+    if found:
+        print(f"{len(found)} include(s) against the layers")
+        return 1
+    print("every include follows the layers")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,68 @@
+#include "platform/Viewport.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using platform::FitPicture;
+using platform::Point;
+using platform::Rect;
+using platform::ToPicture;
+using platform::Viewport;
+
+TEST(Viewport, TheLargestFitAspectKeptCentredAndSharpWhereAWholeFactorFits) {
+  const struct {
+    int width, height;
+    Viewport expected;
+  } cases[] = {
+      {800, 600, {{0, 0, 800, 600}, false}},
+      {1600, 1200, {{0, 0, 1600, 1200}, false}},
+      // A whole factor that leaves borders of less than a tenth stays sharp.
+      {1700, 1250, {{50, 25, 1600, 1200}, false}},
+      {800, 1000, {{0, 200, 800, 600}, false}},
+      {1920, 1080, {{240, 0, 1440, 1080}, true}},
+      {3840, 2160, {{480, 0, 2880, 2160}, true}},
+      {1024, 768, {{0, 0, 1024, 768}, true}},
+      {2000, 1000, {{333, 0, 1333, 1000}, true}},
+      {640, 480, {{0, 0, 640, 480}, true}},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(FitPicture(800, 600, c.width, c.height), c.expected) << c.width << "x" << c.height;
+}
+
+TEST(Viewport, PointerPositionsMapBackToThePictureAndBordersStayOutside) {
+  const Viewport wide = FitPicture(800, 600, 1920, 1080);
+  const Viewport doubled = FitPicture(800, 600, 1600, 1200);
+  const struct {
+    Viewport view;
+    Point onOutput, expected;
+  } cases[] = {
+      {wide, {240, 0}, {0, 0}},
+      {wide, {1679, 1079}, {799, 599}},
+      {wide, {956, 373}, {398, 207}},
+      {wide, {239, 540}, {-1, 300}},
+      {wide, {1680, 540}, {800, 300}},
+      {wide, {0, 0}, {-134, 0}},
+      {doubled, {797, 415}, {398, 207}},
+      {doubled, {1599, 1199}, {799, 599}},
+      {FitPicture(800, 600, 1700, 1250), {49, 24}, {-1, -1}},
+      {FitPicture(800, 600, 640, 480), {639, 479}, {799, 599}},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(ToPicture(c.view, 800, 600, c.onOutput), c.expected)
+        << c.onOutput.x << "," << c.onOutput.y << " on " << c.view.area.w << "x" << c.view.area.h;
+}
+
+// Every pixel of the picture shown on the output is reached by the pointer at its centre.
+TEST(Viewport, EachPicturePixelIsReachedWhereItIsShown) {
+  for (const auto& [width, height] : {std::pair{1920, 1080}, {1366, 768}, {3840, 2160}}) {
+    const Viewport view = FitPicture(800, 600, width, height);
+    const Rect& a = view.area;
+    for (int x = 0; x < 800; ++x) {
+      const Point shown{a.x + (2 * x + 1) * a.w / 1600, a.y + (2 * (x % 600) + 1) * a.h / 1200};
+      ASSERT_EQ(ToPicture(view, 800, 600, shown), (Point{x, x % 600})) << width << "x" << height;
+    }
+  }
+}
+
+}  // namespace
