@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/Random.h"
 #include "records/HighScoreWindow.h"
 #include "support/Files.h"
 #include "support/GameFixture.h"
@@ -33,7 +32,7 @@ void Save(const platform::Bitmap& frame, const std::string& name) {
 
 class Screenshots : public GameFixture {
  protected:
-  void SetUp() override { platform::SetRandSeed(7); }
+  void SetUp() override { game().Generator.Seed(7); }
 };
 
 TEST_F(Screenshots, MainMenu) {
