@@ -68,7 +68,7 @@ class TFgame : public platform::Form {
   std::function<void(std::int32_t score)> OfferScore;
 
   // What the other windows ask of the game: a new game from a layout file at a difficulty,
-  // a saved game, read and checked, and what a save keeps. Each shows the window with the game.
+  // a saved game, read and checked, and what a save keeps. The first two show the window.
   void StartGame(const std::string& layoutFile, int difficulty);
   void RestoreGame(const SavedGame& saved);
   SavedGame Snapshot() const { return SnapshotOf(State); }

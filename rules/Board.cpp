@@ -92,10 +92,6 @@ void Deal(const Layout& layout, BoardGrid& board, QueueSlots& queue, int kindCou
   } while (remaining != 0);
 }
 
-bool IsBlocked(const BoardGrid& board, int c, int r, int layer) {
-  return c >= 2 && c <= kColumns - 1 && board(c - 1, r, layer) != 0 && board(c + 1, r, layer) != 0;
-}
-
 Cell HitCell(int x, int y) {
   // Division that rounds down, so that clicks left of or above the surface fall off the board.
   auto floorDiv = [](int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); };

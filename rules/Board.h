@@ -81,7 +81,9 @@ void Deal(const Layout& layout, BoardGrid& board, QueueSlots& queue, int kindCou
 
 // A top tile is blocked when both horizontal neighbours on its layer hold tiles;
 // columns 1 and 16 are never blocked.
-bool IsBlocked(const BoardGrid& board, int c, int r, int layer);
+inline bool IsBlocked(const BoardGrid& board, int c, int r, int layer) {
+  return c >= 2 && c <= kColumns - 1 && board(c - 1, r, layer) != 0 && board(c + 1, r, layer) != 0;
+}
 
 struct Cell {
   int c = 0, r = 0;

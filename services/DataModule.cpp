@@ -23,7 +23,9 @@ void TDataEvents::DataModuleCreate() {
 }
 
 void TDataEvents::LoadJPEGFromRes(std::string_view Name, platform::Bitmap& Graphic) const {
-  if (!DeferPictures)
+  // Only the main menu's pictures are in the first frame; the other windows' are decoded
+  // once it shows, which brings it to the screen sooner.
+  if (!PicturesAfterFirstFrame)
     platform::LoadJpegResource(Name, Graphic);
   else
     app().AfterFirstFrame(

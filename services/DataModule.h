@@ -28,9 +28,8 @@ class TDataEvents : public platform::DataModule {
   EventsUnit Unit;
   // What the game does when the application loses and regains activation; set at start-up.
   std::function<void()> OnDeactivated, OnRestored;
-  // Set at start-up once the first window is made: the later windows' pictures are decoded
-  // after the first frame shows, which brings it to the screen sooner.
-  bool DeferPictures = false;
+  // Set once the main menu has its pictures: the other windows' wait for its first frame.
+  bool PicturesAfterFirstFrame = false;
 
   // Decodes the JPEG resource Name into Graphic, at the picture's own size.
   void LoadJPEGFromRes(std::string_view Name, platform::Bitmap& Graphic) const;

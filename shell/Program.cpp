@@ -57,7 +57,7 @@ void CreateProgram(platform::Application& app, Program& program) {
   program.DataEvents = &app.Create<TDataEvents>();
   TDataEvents& data = *program.DataEvents;
   program.Fmainmenu = &app.Create<TFmainmenu>(data);
-  data.DeferPictures = true;
+  data.PicturesAfterFirstFrame = true;
   program.Finstructions = &app.Create<TFinstructions>(data);
   program.Fnewgame = &app.Create<TFnewgame>(data);
   program.Floadgame = &app.Create<TFloadgame>(data);

@@ -86,6 +86,7 @@ class Player {
         // Continuing starts the piece timer's interval afresh.
         state_.Paused = false;
         startTimer();
+        whole("continuing");
       } else if (roll < 75) {
         tries = playPair() ? 0 : tries + 1;
       } else if (roll < 87) {
@@ -94,6 +95,7 @@ class Player {
         pass(events_.Random(12000));
       } else if (roll < 98) {
         state_.Paused = true;
+        whole("a pause");
       } else if (roll < 99) {
         saveOrLoad();
       } else if (!restarted_) {
@@ -102,8 +104,8 @@ class Player {
         ClearGame(state_);
         DealLayout(state_, file.layout, deal_);
         startTimer();
+        whole("a restart");
       }
-      if (!whole("event " + std::to_string(event))) return false;
     }
     if (broken_) return false;
     const bool won = state_.Ended && state_.PieceCount <= 1;
@@ -153,6 +155,7 @@ class Player {
     LoadSavedGame(state_, *saved_, deal_);
     startTimer();
     ++figures.loads;
+    whole("a load");
     EXPECT_EQ(state_.Score, saved_->score);
     EXPECT_EQ(state_.PieceCount, saved_->layout.tileCount);
   }
@@ -177,7 +180,7 @@ class Player {
   void startTimer() { untilTick_ = PieceInterval(state_.Difficulty); }
 
   // Checks the invariants, counted as an event checked.
-  bool whole(const std::string& after) {
+  bool whole(const char* after) {
     ++figures.events;
     const std::string broken = BrokenInvariant(state_);
     if (broken.empty()) return true;

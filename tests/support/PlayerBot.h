@@ -1,11 +1,12 @@
 #pragma once
-// A player for the tests: it finds a free pair with the game's own rules and clicks both
-// tiles, as a person would, through the application's input.
+// A player for the tests: it finds a free pair as the state's bot does and clicks both tiles,
+// as a person would, through the application's input.
 #include <functional>
 #include <optional>
 #include <utility>
 
 #include "game/GameWindow.h"
+#include "support/StateBot.h"
 #include "support/TestApp.h"
 
 class PlayerBot {
@@ -27,8 +28,6 @@ class PlayerBot {
   bool PlayGame(int thinkMs);
 
  private:
-  bool isFree(Cell cell) const;
-  std::optional<Cell> freePartner(Cell of) const;
   void advance(int ms) { t_.app().AdvanceClock(static_cast<std::uint64_t>(ms)); }
 
   TestApp& t_;
