@@ -64,3 +64,24 @@ soak: setup $(BUILD_DIR)/CMakeCache.txt
 	@QUORVEL_SOAK_GAMES=$(SOAK_GAMES) $(BUILD_DIR)/tests/quorvel_rules_tests \
 	  --gtest_filter='GameSoak.*' > $(BUILD_DIR)/soak.log 2>&1; status=$$?; \
 	  grep -v '^soak: ' $(BUILD_DIR)/soak.log; grep '^soak: ' $(BUILD_DIR)/soak.log; exit $$status
+
+# The Debian package, quorvel_<version>_<arch>.deb in the build folder, and its own check:
+# lintian, then install, start and purge in a fresh Debian 12 root (root and network needed;
+# the bare root is made once from Debian's mirror and kept in the build folder).
+.PHONY: package package-check
+
+package: build
+	cd $(BUILD_DIR) && cpack
+	@ls $(BUILD_DIR)/quorvel_*.deb
+
+package-check: package
+	@scripts/setup.sh --package
+	packaging/check-package.sh $(BUILD_DIR)/quorvel_*.deb $(BUILD_DIR)/bookworm-root.tar
+
+# The README's pictures in docs/screenshots, made by the program itself, headless.
+.PHONY: screenshots
+
+screenshots: build
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target quorvel_screenshots
+	$(BUILD_DIR)/tests/quorvel_screenshots
+	if command -v optipng >/dev/null; then optipng -quiet -o2 -strip all docs/screenshots/*.png; fi

@@ -9,4 +9,4 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   exit 1
 fi
 cmake --install "$build" --prefix "$root/.install" >/dev/null
-exec "$root/.install/bin/quorvel"
+exec "$root/.install/games/quorvel"

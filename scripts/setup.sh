@@ -9,10 +9,15 @@ packages=(
   timgm6mb-soundfont fonts-dejavu-core fonts-droid-fallback
   libgtest-dev libbenchmark-dev
   xvfb xdotool imagemagick x11-utils python3 libx11-dev
+  dpkg-dev file appstream
 )
 if [ "${1:-}" = "--tools" ]; then
   # Only for remaking the pictures and sounds in assets/ and data/.
-  packages+=(python3-pil fonts-noto-color-emoji fonts-noto-core)
+  packages+=(python3-pil fonts-noto-color-emoji fonts-noto-core optipng)
+fi
+if [ "${1:-}" = "--package" ]; then
+  # Only for the Debian package's own check.
+  packages+=(lintian mmdebstrap)
 fi
 if [ "${1:-}" = "--fuzz" ]; then
   packages+=(clang-14 libclang-rt-14-dev)

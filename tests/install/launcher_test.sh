@@ -11,11 +11,11 @@ prefix=$work/prefix
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
 fail() { echo "FAIL: $*"; exit 1; }
-for file in bin/quorvel libexec/quorvel/quorvel share/applications/quorvel.desktop \
-            share/icons/hicolor/256x256/apps/quorvel.png "share/quorvel/data/Layout/Twin Spires.slo"; do
+for file in games/quorvel lib/games/quorvel/quorvel share/applications/quorvel.desktop \
+            share/icons/hicolor/256x256/apps/quorvel.png "share/games/quorvel/data/Layout/Twin Spires.slo"; do
   [ -e "$prefix/$file" ] || fail "$file was not installed"
 done
-cat >"$prefix/libexec/quorvel/quorvel" <<'STANDIN'
+cat >"$prefix/lib/games/quorvel/quorvel" <<'STANDIN'
 #!/bin/sh
 pwd >"$HOME/started-in"
 STANDIN
@@ -24,10 +24,10 @@ export HOME=$work/home
 unset XDG_DATA_HOME
 mkdir -p "$HOME"
 data=$HOME/.local/share/quorvel
-template=$prefix/share/quorvel/data
+template=$prefix/share/games/quorvel/data
 
 # First start: the data folder is made from the template, and the program starts there.
-"$prefix/bin/quorvel"
+"$prefix/games/quorvel"
 [ "$(cat "$HOME/started-in")" = "$data" ] || fail "started in $(cat "$HOME/started-in")"
 diff -r --exclude=Saves "$template" "$data" || fail "the data folder differs from the template"
 [ -d "$data/Saves" ] || fail "no Saves folder"
@@ -41,7 +41,7 @@ rm "$data/Layout/Pyramid.slo"
 echo "new help" >"$template/Instructions.txt"
 cp "$template/Layout/Big.slo" "$template/Layout/Bigger.slo"
 
-"$prefix/bin/quorvel"
+"$prefix/games/quorvel"
 [ "$(cat "$data/Instructions.txt")" = "new help" ] || fail "the help text was not brought up to date"
 [ -f "$data/Layout/Bigger.slo" ] || fail "the new layout did not arrive"
 [ -f "$data/Layout/Pyramid.slo" ] || fail "the lost layout did not come back"
@@ -51,6 +51,6 @@ cp "$template/Layout/Big.slo" "$template/Layout/Bigger.slo"
 
 # XDG_DATA_HOME, when set, holds the data folder.
 export XDG_DATA_HOME=$work/xdg
-"$prefix/bin/quorvel"
+"$prefix/games/quorvel"
 [ "$(cat "$HOME/started-in")" = "$XDG_DATA_HOME/quorvel" ] || fail "XDG_DATA_HOME was not used"
 echo "PASS"

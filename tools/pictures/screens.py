@@ -10,6 +10,7 @@ and game backgrounds):
   MainMenu.jpg         title screen with moon, title and five menu items
   MenuGlyphs.jpg       the menu's item column with every item highlighted
   icon/quorvel.png     256 px desktop icon
+  icon/quorvel-N.png   the same at 48, 64 and 128 px for the desktop's icon theme
 
 Run from the repository root, with Debian's python3-pil and the DejaVu
 fonts (scripts/setup.sh --tools):
@@ -23,6 +24,8 @@ tools/pictures/screens_test.py checks what the game relies on.
 
 import os
 
+from PIL import Image
+
 from screens_buttons import button
 from screens_dialogs import dialog_background
 from screens_icon import icon
@@ -31,6 +34,7 @@ from screens_menu import main_menu_pictures
 
 ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets")
 JPEG_QUALITY = 92
+ICON_SIZES = (48, 64, 128)
 
 
 def save_jpeg(picture, name):
@@ -47,7 +51,11 @@ def main():
     save_jpeg(menu, "MainMenu.jpg")
     save_jpeg(glyphs, "MenuGlyphs.jpg")
     os.makedirs(os.path.join(ASSETS, "icon"), exist_ok=True)
-    icon().save(os.path.join(ASSETS, "icon", "quorvel.png"), optimize=True)
+    picture = icon()
+    picture.save(os.path.join(ASSETS, "icon", "quorvel.png"), optimize=True)
+    for size in ICON_SIZES:
+        smaller = picture.resize((size, size), Image.Resampling.LANCZOS)
+        smaller.save(os.path.join(ASSETS, "icon", "quorvel-%d.png" % size), optimize=True)
 
 
 if __name__ == "__main__":
