@@ -17,7 +17,8 @@ class Helps : public GameFixture {
  protected:
   void SetUp() override {
     std::vector<std::string> rows(12, std::string(16, '0'));
-    rows[0] = "2000000000000000";
+    // Two stacks of one: the smallest layout whose game can end.
+    rows[0] = "1000000000000001";
     StartGame(WriteLayout("Two.slo", 2, rows), 2);
     game().State.MaxPieces = 1000;
   }
