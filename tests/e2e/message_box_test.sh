@@ -5,16 +5,19 @@
 # leads back to the main menu and Exit ends it cleanly.
 # Exits 77 (skipped) where Xvfb cannot start.
 set -euo pipefail
-binary=$1
+binary=$(realpath "$1")
 data=$2
 helper=$3
+source "$(dirname "$0")/xvfb_lib.sh"
+require_tools Xvfb xdotool import convert compare
 work=$(mktemp -d)
-. "$(dirname "$0")/x_session.sh"
+trap cleanup_xvfb EXIT
 cp -r "$data" "$work/data"
 "$helper" write-layout "$work/data/Layout/A Tower.slo" 9 9000000000000000
 
-start_xvfb
-start_game "$binary"
+start_xvfb 800x600
+export SDL_AUDIODRIVER=dummy
+start_game "$work/data"
 band_pixels() {  # the pixels in the message box's title colour
   convert "$1" -fill black +opaque "rgb(60,50,30)" -fill white -opaque "rgb(60,50,30)" \
     -format '%[fx:round(mean*w*h)]' info:
@@ -39,7 +42,7 @@ differs "$chosen" "$closed" && fail "the dialog is not back as it was"
 click 497 355                      # Cancel: back to the main menu
 back=$(shot back-to-menu "$closed")
 differs "$closed" "$back" || fail "the program did not go on after the box"
-xdotool mousemove --sync 398 500 click 1   # Exit
+click 398 500                      # Exit
 for _ in $(seq 50); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$game" 2>/dev/null && fail "the program did not end on Exit"
 wait "$game" || fail "the program ended with an error"
