@@ -27,12 +27,11 @@ cp -r "$source_dir/data" "$work/data"
 export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_DATA_HOME=$work/home/.local/share
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME"
 
-display=:$((500 + RANDOM % 400))
-Xvfb "$display" -screen 0 800x600x24 -br -nolisten tcp >"$work/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -screen 0 800x600x24 -br -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb=$!
-export DISPLAY=$display
-for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
-xdotool getmouselocation >/dev/null 2>&1 || { echo "startup benchmark skipped: Xvfb did not start"; exit 0; }
+for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { echo "startup benchmark skipped: Xvfb did not start"; exit 0; }
+export DISPLAY=:$(head -n 1 "$work/display")
 # One session bus for every program, as on a desktop: KMahjongg will not start without one,
 # and GNOME Mahjongg waits for it.
 if command -v dbus-daemon >/dev/null; then

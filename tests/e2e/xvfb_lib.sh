@@ -7,14 +7,15 @@ require_tools() {
   done
 }
 
-# start_xvfb WIDTHxHEIGHT: a fresh server on a free-looking display, exported as DISPLAY.
+# start_xvfb WIDTHxHEIGHT: a fresh server, exported as DISPLAY. The server picks a free display
+# itself and names it (-displayfd), so tests that run side by side never share one.
 start_xvfb() {
-  local display=:$((100 + RANDOM % 400))
-  Xvfb "$display" -screen 0 "$1x24" -br -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "$1x24" -br -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
   xvfb=$!
-  export DISPLAY=$display
-  for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
-  xdotool getmouselocation >/dev/null 2>&1 || { echo "SKIPPED: Xvfb did not start"; exit 77; }
+  for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+  [ -s "$work/display" ] || { echo "SKIPPED: Xvfb did not start"; exit 77; }
+  export DISPLAY=:$(head -n 1 "$work/display")
+  xdotool getmouselocation >/dev/null 2>&1 || { echo "SKIPPED: Xvfb did not answer"; exit 77; }
 }
 
 # start_game DATA_DIR [ARGUMENT...]: the program in the background, $game its process id,
@@ -42,6 +43,7 @@ cleanup_xvfb() {
 fail() {
   echo "FAIL: $*"
   cat "$work/game.log" 2>/dev/null
+  sed 's/^/Xvfb: /' "$work/xvfb.log" 2>/dev/null
   exit 1
 }
 
