@@ -16,6 +16,8 @@ void TFgame::drawBackground() {
 
 void TFgame::composeBoard() {
   platform::Bitmap& board = Unit.BoardBitmap;
+  // Made with the first board, so that the program holds none before a game.
+  if (board.empty()) board.SetSize(800, 600);
   board.Draw(0, 0, stretchedBack());
   // Rows top down, columns right to left, layers bottom up: later tiles cover earlier ones.
   for (int r = 1; r <= kRows; ++r) {

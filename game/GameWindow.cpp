@@ -85,7 +85,6 @@ void TFgame::FormCreate() {
   Generator = Pcg32::FromClock();
   Unit.MarkerUnder.SetSize(CurImage.Width(), CurImage.Height());
   State.PieceSelected = false;
-  Unit.BoardBitmap.SetSize(800, 600);
   Music1.Checked = data_.Settings.Music();
   Sound1.Checked = data_.Settings.Sound();
   // The pictures come first, so that a missing sound never leaves the board without them;

@@ -271,6 +271,7 @@ void Application::showForm(Form& form) {
     return;
   }
   Form* previousTop = TopForm();
+  Guard([&] { form.decodeShownPictures(); });
   form.SetVisibleFlag(true);
   zOrder_.push_back(&form);
   dirty_ = true;
@@ -286,6 +287,7 @@ void Application::hideForm(Form& form) {
   if (captured_ != nullptr && captured_->OwnerForm() == &form) captured_ = nullptr;
   dirty_ = true;
   form.FormHide();
+  form.releaseShownPictures();
   activateTop(previousTop);
 }
 

@@ -4,11 +4,9 @@
 
 namespace platform {
 
-PaintBox::PaintBox(Control* parent, Rect bounds)
-    : Control(parent, bounds), canvas_(bounds.w, bounds.h) {}
-
 Bitmap& PaintBox::Canvas() {
   Invalidate();
+  if (canvas_.empty()) canvas_.SetSize(Width(), Height());
   return canvas_;
 }
 

@@ -11,8 +11,9 @@ namespace platform {
 // A surface that keeps what is drawn on it; it has no paint handler.
 class PaintBox : public Control {
  public:
-  PaintBox(Control* parent, Rect bounds);
-  // Drawing through this reference shows at the next frame.
+  using Control::Control;
+  // Drawing through this reference shows at the next frame. The pixels are allocated by the
+  // first drawing, so a window that has drawn nothing yet holds none.
   Bitmap& Canvas();
   const Bitmap& Pixels() const { return canvas_; }
 

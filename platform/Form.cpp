@@ -20,6 +20,19 @@ void Form::SetVisible(bool visible) {
   }
 }
 
+void Form::DecodeWhileShown(Bitmap& picture, std::function<void(Bitmap&)> decode) {
+  if (Visible()) decode(picture);
+  shownPictures_.push_back({&picture, std::move(decode)});
+}
+
+void Form::decodeShownPictures() {
+  for (const ShownPicture& shown : shownPictures_) shown.decode(*shown.picture);
+}
+
+void Form::releaseShownPictures() {
+  for (const ShownPicture& shown : shownPictures_) *shown.picture = Bitmap();
+}
+
 void Form::BringToFront() {
   app().bringToFront(*this);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // A window of the program: an 800 x 600 layer of the one screen window, shown over the
 // others, with its controls and its creation, show, hide, activation and destruction handlers.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,10 @@ class Form : public Component, public Control {
   Control* Focused() const { return focused_; }
   void SetFocus(Control* control);
 
+  // A picture that only the showing form needs, such as its background: decoded as the form
+  // shows and released as it hides, so that a hidden window holds no copy of it.
+  void DecodeWhileShown(Bitmap& picture, std::function<void(Bitmap&)> decode);
+
   void Compose(Bitmap& frame) const;
   void MarkDirty();
 
@@ -66,8 +71,16 @@ class Form : public Component, public Control {
   void Paint(Bitmap& frame, Point origin) const override;
 
  private:
-  void moveFocus(int step);
+  struct ShownPicture {
+    Bitmap* picture;
+    std::function<void(Bitmap&)> decode;
+  };
 
+  void moveFocus(int step);
+  void decodeShownPictures();
+  void releaseShownPictures();
+
+  std::vector<ShownPicture> shownPictures_;
   MenuBar* menu_ = nullptr;
   Control* focused_ = nullptr;
 };

@@ -30,7 +30,7 @@ std::string TFhighScores::fileName() const {
 }
 
 void TFhighScores::FormCreate() {
-  data_.LoadJPEGFromRes("BGhighScores", BackImage.Picture);
+  data_.LoadJPEGWhileShown(*this, "BGhighScores", BackImage.Picture);
   ScoreLists table;
   std::exception_ptr unreadable;
   try {

@@ -19,7 +19,7 @@ TFloadgame::TFloadgame(platform::Application& app, TDataEvents& data)
 
 void TFloadgame::FormCreate() {
   FLBload.SetDirectory(SavesFolder(data_));
-  data_.LoadJPEGFromRes("BGloadgame", Backimage.Picture);
+  data_.LoadJPEGWhileShown(*this, "BGloadgame", Backimage.Picture);
 }
 
 void TFloadgame::FormShow() {

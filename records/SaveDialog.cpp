@@ -26,7 +26,7 @@ TFsavegame::TFsavegame(platform::Application& app, TDataEvents& data)
 
 void TFsavegame::FormCreate() {
   FLBsavedgames.SetDirectory(SavesFolder(data_));
-  data_.LoadJPEGFromRes("BGsavegame", Backimage.Picture);
+  data_.LoadJPEGWhileShown(*this, "BGsavegame", Backimage.Picture);
 }
 
 void TFsavegame::FormShow() {

@@ -14,7 +14,7 @@ TFinstructions::TFinstructions(platform::Application& app, TDataEvents& data)
 
 void TFinstructions::FormCreate() {
   platform::LoadBitmapResource("ButtonBack", CMDback.Picture);
-  data_.LoadJPEGFromRes("BGinstructions", Backimage.Picture);
+  data_.LoadJPEGWhileShown(*this, "BGinstructions", Backimage.Picture);
   const std::string path = data_.DataDir + "Instructions.txt";
   if (platform::FileExists(path))
     Memo.SetText(platform::Utf8FromUtf8OrWindows1252(platform::ReadWholeFile(path)));

@@ -26,7 +26,7 @@ void TFnewgame::FormCreate() {
   platform::LoadBitmapResource("ButtonOk", CMDok.Picture);
   platform::LoadBitmapResource("ButtonCancel", CMDcancel.Picture);
   FLBlayout.SetDirectory(data_.DataDir + "Layout/");
-  data_.LoadJPEGFromRes("BGnewgame", Backimage.Picture);
+  data_.LoadJPEGWhileShown(*this, "BGnewgame", Backimage.Picture);
 }
 
 void TFnewgame::FormShow() {

@@ -33,6 +33,13 @@ void TDataEvents::LoadJPEGFromRes(std::string_view Name, platform::Bitmap& Graph
         [name = std::string(Name), &Graphic] { platform::LoadJpegResource(name, Graphic); });
 }
 
+void TDataEvents::LoadJPEGWhileShown(platform::Form& Owner, std::string_view Name,
+                                     platform::Bitmap& Graphic) const {
+  Owner.DecodeWhileShown(Graphic, [name = std::string(Name)](platform::Bitmap& picture) {
+    platform::LoadJpegResource(name, picture);
+  });
+}
+
 std::string TDataEvents::Crypt(std::string_view Line) const {
   return ::Crypt(Line);
 }

@@ -9,6 +9,7 @@
 
 #include "platform/Bitmap.h"
 #include "platform/Component.h"
+#include "platform/Form.h"
 #include "services/PlayerSettings.h"
 
 // State of the events unit, one copy for the program.
@@ -36,6 +37,9 @@ class TDataEvents : public platform::DataModule {
 
   // Decodes the JPEG resource Name into Graphic, at the picture's own size.
   void LoadJPEGFromRes(std::string_view Name, platform::Bitmap& Graphic) const;
+  // Decodes it into Graphic only while Owner shows: for the backgrounds of the dialogs.
+  void LoadJPEGWhileShown(platform::Form& Owner, std::string_view Name,
+                          platform::Bitmap& Graphic) const;
   std::string Crypt(std::string_view Line) const;
 
   // Puts the display into 800 x 600 at 32 or 24 bits, and back into the desktop's mode.

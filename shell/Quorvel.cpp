@@ -1,4 +1,6 @@
 // The main routine: the data module, the windows, the message loop.
+#include <malloc.h>
+
 #include <cstdio>
 #include <string>
 
@@ -9,6 +11,10 @@
 #include "shell/Program.h"
 
 int main(int argc, char** argv) {
+  // Pictures of 1 MiB and more get pages of their own, which go back to the system when a
+  // window releases them; by default the allocator raises this bound after the first such
+  // release and keeps later ones in its heap.
+  mallopt(M_MMAP_THRESHOLD, 1 << 20);
   // The one option: play in an ordinary window instead of the whole screen.
   platform::ScreenSettings screen;
   for (int i = 1; i < argc; ++i) {

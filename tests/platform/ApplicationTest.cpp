@@ -183,4 +183,30 @@ TEST(Application, WorkDeferredPastTheFirstFrameRunsRightAfterIt) {
   EXPECT_EQ(presentsSeen, (std::vector<int>{1, 1}));
 }
 
+TEST(Application, APictureForTheShowingFormLivesOnlyWhileItShows) {
+  std::vector<std::string> log;
+  TestApp t;
+  t.app().Create<LoggingForm>("main", log);
+  auto& dialog = t.app().Create<LoggingForm>("dialog", log);
+  platform::Bitmap& background = dialog.button.Picture;
+  int decodes = 0;
+  dialog.DecodeWhileShown(background, [&](platform::Bitmap& picture) {
+    ++decodes;
+    picture.SetSize(50, 20, platform::colors::White);
+  });
+  t.app().Start();
+  EXPECT_TRUE(background.empty());  // a hidden form decodes nothing
+
+  dialog.Show();
+  EXPECT_EQ(t.app().Frame().Pixel(20, 15), platform::colors::White);
+  dialog.Hide();
+  EXPECT_TRUE(background.empty());
+  dialog.Show();
+  EXPECT_EQ(decodes, 2);
+
+  platform::Bitmap later;  // registered while the form shows: decoded at once
+  dialog.DecodeWhileShown(later, [](platform::Bitmap& picture) { picture.SetSize(2, 2); });
+  EXPECT_EQ(later.width(), 2);
+}
+
 }  // namespace
