@@ -58,7 +58,7 @@ class Application {
   void AdvanceClock(std::uint64_t ms);
   // Work handed over from another thread (media notifications); runs in the loop.
   void Post(std::function<void()> work);
-  // Work that the first frame need not wait for (pictures of windows not yet shown): runs
+  // Work that the first frame need not wait for (the windows not yet shown, the synthesizer): runs
   // right after Start has presented it, before any event; at once once started.
   void AfterFirstFrame(std::function<void()> work);
   void ProcessPosted();

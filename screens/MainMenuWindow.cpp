@@ -30,9 +30,18 @@ void TFmainmenu::FormCreate() {
   data_.LoadJPEGFromRes("MainMenu", Unit.MenuPicture);
   data_.LoadJPEGFromRes("MenuGlyphs", Unit.GlyphBitmap);
   MenuPlayer.FileName = data_.DataDir + "Musics/Spanish ladies.mid";
-  // Missing music is reported once; the menu and the display switch go on without it.
-  app().Guard([this] { MenuPlayer.Open(); });
+  // Missing music is reported once; the menu and the display switch go on without it. The
+  // synthesizer starts once the first frame shows, which it need not wait for.
+  app().AfterFirstFrame([this] {
+    app().Guard([this] { MenuPlayer.Open(); });
+    if (Showing()) playMenuMusic();
+  });
   data_.ActivateDisplay();
+}
+
+void TFmainmenu::playMenuMusic() {
+  if (MenuPlayer.Mode() != platform::MediaMode::NotReady && data_.Settings.Music())
+    MenuPlayer.Play();
 }
 
 void TFmainmenu::drawMenu() {
@@ -105,9 +114,9 @@ void TFmainmenu::FormActivate() {
 }
 
 void TFmainmenu::FormShow() {
-  StopGameMusic();
-  if (MenuPlayer.Mode() != platform::MediaMode::NotReady && data_.Settings.Music())
-    MenuPlayer.Play();
+  // Unset while the first frame shows: no game window exists yet.
+  if (StopGameMusic) StopGameMusic();
+  playMenuMusic();
 }
 
 void TFmainmenu::FormHide() {

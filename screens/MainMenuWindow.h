@@ -43,6 +43,7 @@ class TFmainmenu : public platform::Form {
 
  private:
   void drawMenu();
+  void playMenuMusic();
 
   TDataEvents& data_;
 };

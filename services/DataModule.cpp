@@ -24,13 +24,7 @@ void TDataEvents::DataModuleCreate() {
 }
 
 void TDataEvents::LoadJPEGFromRes(std::string_view Name, platform::Bitmap& Graphic) const {
-  // Only the main menu's pictures are in the first frame; the other windows' are decoded
-  // once it shows, which brings it to the screen sooner.
-  if (!PicturesAfterFirstFrame)
-    platform::LoadJpegResource(Name, Graphic);
-  else
-    app().AfterFirstFrame(
-        [name = std::string(Name), &Graphic] { platform::LoadJpegResource(name, Graphic); });
+  platform::LoadJpegResource(Name, Graphic);
 }
 
 void TDataEvents::LoadJPEGWhileShown(platform::Form& Owner, std::string_view Name,

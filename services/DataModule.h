@@ -32,8 +32,6 @@ class TDataEvents : public platform::DataModule {
   PlayerSettings Settings;
   // What the game does when the application loses and regains activation; set at start-up.
   std::function<void()> OnDeactivated, OnRestored;
-  // Set once the main menu has its pictures: the other windows' wait for its first frame.
-  bool PicturesAfterFirstFrame = false;
 
   // Decodes the JPEG resource Name into Graphic, at the picture's own size.
   void LoadJPEGFromRes(std::string_view Name, platform::Bitmap& Graphic) const;

@@ -53,16 +53,19 @@ void WireNavigation(Program& p) {
 
 void CreateProgram(platform::Application& app, Program& program) {
   // The data module first: the windows' creation handlers use its data folder and pictures.
-  // The main menu is the first window, and so the main one.
+  // The main menu is the first window, and so the main one. The others follow in their
+  // order right after its first frame shows, before any input is handled: the first frame
+  // waits for no font, list or file of theirs.
   program.DataEvents = &app.Create<TDataEvents>();
   TDataEvents& data = *program.DataEvents;
   program.Fmainmenu = &app.Create<TFmainmenu>(data);
-  data.PicturesAfterFirstFrame = true;
-  program.Finstructions = &app.Create<TFinstructions>(data);
-  program.Fnewgame = &app.Create<TFnewgame>(data);
-  program.Floadgame = &app.Create<TFloadgame>(data);
-  program.Fgame = &app.Create<TFgame>(data);
-  program.Fsavegame = &app.Create<TFsavegame>(data);
-  program.FhighScores = &app.Create<TFhighScores>(data);
-  WireNavigation(program);
+  app.AfterFirstFrame([&app, &program, &data] {
+    program.Finstructions = &app.Create<TFinstructions>(data);
+    program.Fnewgame = &app.Create<TFnewgame>(data);
+    program.Floadgame = &app.Create<TFloadgame>(data);
+    program.Fgame = &app.Create<TFgame>(data);
+    program.Fsavegame = &app.Create<TFsavegame>(data);
+    program.FhighScores = &app.Create<TFhighScores>(data);
+    WireNavigation(program);
+  });
 }

@@ -22,8 +22,8 @@ struct Program {
   TFhighScores* FhighScores = nullptr;
 };
 
-// Creates the data module and then the windows, in the start-up order, and wires who shows
-// whom.
+// Creates the data module and the main menu, then, once Start has shown the main menu's
+// first frame, the other windows in the start-up order, and wires who shows whom.
 void CreateProgram(platform::Application& app, Program& program);
 // Who shows whom: the one place where the windows meet. Wires the windows the program holds.
 void WireNavigation(Program& program);

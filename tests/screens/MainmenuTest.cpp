@@ -109,6 +109,19 @@ TEST_F(MainMenu, ExitDestroysEveryWindowAndRestoresTheDisplay) {
   EXPECT_EQ(display.switches, (std::vector<int>{0, 1}));
 }
 
+TEST_F(MainMenu, ItsFirstFrameWaitsForNoOtherWindowAndNoMusic) {
+  CreateProgram(t.app(), program);
+  EXPECT_NE(program.Fmainmenu, nullptr);
+  EXPECT_EQ(program.Fgame, nullptr);
+  EXPECT_EQ(program.FhighScores, nullptr);
+  EXPECT_TRUE(media->log.empty());
+  t.app().Start();
+  ASSERT_NE(program.FhighScores, nullptr);
+  EXPECT_TRUE(media->IsPlaying(Music("Spanish ladies.mid")));
+  ClickItem(4);  // the windows made after the first frame are wired
+  EXPECT_EQ(t.app().TopForm(), program.FhighScores);
+}
+
 TEST_F(MainMenu, PlaysItsMusicOnlyWhileShownAndStopsTheGameMusic) {
   StartProgram();
   const std::string menuMusic = Music("Spanish ladies.mid");
