@@ -62,7 +62,8 @@ std::string IgnoredLinesMessage(const std::string& fileName,
   std::string message = "Some lines of " + fileName + " were ignored:";
   for (std::size_t i = 0; i < ignored.size() && i < kLinesShown; ++i) {
     const std::string& line = ignored[i];
-    message += "\n" + line.substr(0, platform::BytesOfCharacters(line, kCharactersShown));
+    message += '\n';
+    message.append(line, 0, platform::BytesOfCharacters(line, kCharactersShown));
   }
   if (ignored.size() > kLinesShown)
     message += "\nand " + std::to_string(ignored.size() - kLinesShown) + " more";
