@@ -69,7 +69,7 @@ in_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-r
 # The X server's abstract socket is seen outside the root too: this display is screenshot from
 # here, and its number must be free on this machine.
 display=${CHECK_DISPLAY:-:86}
-chroot "$root" Xvfb "$display" -screen 0 800x600x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+chroot "$root" Xvfb "$display" -screen 0 800x600x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
 xvfb=$!
 socket=$root/tmp/.X11-unix/X${display#:}
 for _ in $(seq 50); do [ -e "$socket" ] && break; sleep 0.1; done

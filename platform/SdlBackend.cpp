@@ -124,7 +124,12 @@ class SdlBackend : public Backend {
  public:
   SdlBackend(int width, int height, ScreenSettings settings) : settings_(settings) {
     SdlPresenter::AvoidOpenGl();
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0 || !onAScreen()) {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) {
+      const std::string reason = SDL_GetError();
+      SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_TIMER);
+      throw RuntimeError("Quorvel cannot open its window: " + reason);
+    }
+    if (!onAScreen()) {
       SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_TIMER);
       throw RuntimeError("Quorvel cannot open its window: no graphical display is available");
     }

@@ -8,9 +8,11 @@ require_tools() {
 }
 
 # start_xvfb WIDTHxHEIGHT: a fresh server, exported as DISPLAY. The server picks a free display
-# itself and names it (-displayfd), so tests that run side by side never share one.
+# itself and names it (-displayfd), so tests that run side by side never share one. Without
+# -noreset it would reset when its last client leaves, such as the check below, and refuse
+# the program if it connected just then.
 start_xvfb() {
-  Xvfb -displayfd 3 -screen 0 "$1x24" -br -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "$1x24" -br -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
   xvfb=$!
   for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
   [ -s "$work/display" ] || { echo "SKIPPED: Xvfb did not start"; exit 77; }
@@ -33,9 +35,16 @@ start_game() {
   [ -n "$window" ] || fail "no window appeared"
 }
 
+# Every step runs even when one fails (a program that has already ended), and the server is
+# waited for: a server that outlived its test, or one still ending when the next test's
+# server takes its display number, would leave that test without a display.
 cleanup_xvfb() {
+  set +e
   [ -n "${game:-}" ] && kill "$game" 2>/dev/null
-  [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null
+  if [ -n "${xvfb:-}" ]; then
+    kill "$xvfb" 2>/dev/null
+    wait "$xvfb" 2>/dev/null
+  fi
   [ -n "${KEEP_SHOTS:-}" ] && cp "$work"/*.png "$KEEP_SHOTS"/ 2>/dev/null
   rm -rf "$work"
 }
