@@ -35,6 +35,23 @@ TEST_F(GameFrames, HieroglyphsTheme) {
   EXPECT_EQ(CompareWithGolden(t.app().Frame(), "game-hieroglyphs"), "");
 }
 
+// The hint's frames and the keyboard cursor must stand out, and apart, on both themes' tiles.
+TEST_F(GameFrames, HintAndKeyboardCursorInBothThemes) {
+  for (const bool hieroglyphs : {false, true}) {
+    if (hieroglyphs) {
+      game().Hieroglyphs1.Click();
+      game().PauseSurface(false);
+    }
+    t.Letter('h');
+    t.Key(platform::Key::Down);
+    t.Key(platform::Key::Down);
+    ASSERT_TRUE(game().Helps.Hint.has_value());
+    EXPECT_EQ(CompareWithGolden(t.app().Frame(),
+                                hieroglyphs ? "game-helps-hieroglyphs" : "game-helps-standard"),
+              "");
+  }
+}
+
 TEST_F(GameFrames, LossMessage) {
   game().State.PieceCount = game().State.MaxPieces - 1;
   t.app().AdvanceClock(7000);
