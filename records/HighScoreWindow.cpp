@@ -23,6 +23,10 @@ TFhighScores::TFhighScores(platform::Application& app, TDataEvents& data)
   CMDok.Transparent = true;
   EDname.OnKeyPress = [this](char& Key) { EDnameKeyPress(Key); };
   CMDok.OnClick = [this] { CMDokClick(); };
+  // Once the name is in, Enter or Escape leaves as Ok does; while naming Ok is hidden and
+  // the keys are the name box's.
+  DefaultButton = &CMDok;
+  CancelButton = &CMDok;
 }
 
 std::string TFhighScores::fileName() const {

@@ -9,6 +9,10 @@ TFinstructions::TFinstructions(platform::Application& app, TDataEvents& data)
     : Form(app, "Finstructions"), data_(data) {
   CMDback.Transparent = true;
   CMDback.OnClick = [this] { CMDbackClick(); };
+  // Without a mouse: Escape goes back, or Tab to Back and Enter.
+  CMDback.TabStop = true;
+  TabOrder = {&Memo, &CMDback};
+  CancelButton = &CMDback;
   SetFocus(&Memo);
 }
 

@@ -113,6 +113,22 @@ TEST_F(HighScoresTest, EachWinnerNamesTheNewEntryStartingFromTheLastName) {
             (Texts{"1000", "500", "100", "95", "95", "90", "80", "70", "60", "50"}));
 }
 
+TEST_F(HighScoresTest, EnterOrEscapeLeaveTheTableOnlyOnceTheNameIsIn) {
+  startRun();
+  for (const Key key : {Key::Enter, Key::Escape}) {
+    table().Show();
+    table().CompareScores(95);
+    ASSERT_TRUE(naming());
+    t->Key(Key::Escape);
+    EXPECT_TRUE(naming()) << "Escape while naming neither leaves nor drops the name";
+    t->Key(Key::Enter);
+    EXPECT_FALSE(naming());
+    EXPECT_TRUE(table().Showing()) << "the Enter that ends the name leaves the table up";
+    t->Key(key);
+    EXPECT_FALSE(table().Showing());
+  }
+}
+
 TEST_F(HighScoresTest, TheTableWrittenAtTheEndComesBackAtTheNextStart) {
   startRun();
   table().CompareScores(75);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "services/DataModule.h"
 #include "shell/Program.h"
 #include "support/TestApp.h"
@@ -79,15 +81,29 @@ TEST_F(InstructionsTest, TheTextIsReadAsUtf8WhenItIsAndAsWindows1252Otherwise) {
 TEST_F(InstructionsTest, BackUncoversTheWindowBeneath) {
   auto& window = create();
   platform::Form* beneath = t.app().TopForm();
-  window.Show();
-  EXPECT_EQ(t.app().TopForm(), &window);
-  t.app().PresentIfDirty();
-  // The form keeps its caption; the desktop's title for the window stays the program's.
-  EXPECT_EQ(window.Caption, "Finstructions");
-  EXPECT_EQ(t.backend().lastCaption, "Quorvel");
-  t.Click(56 + 85, 54 + 28);
-  EXPECT_FALSE(window.Showing());
-  EXPECT_EQ(t.app().TopForm(), beneath);
+  const struct {
+    const char* what;
+    std::function<void()> back;
+  } ways[] = {
+      {"a click on Back", [&] { t.Click(56 + 85, 54 + 28); }},
+      {"Escape", [&] { t.Key(platform::Key::Escape); }},
+      {"Tab to Back, then Enter",
+       [&] {
+         t.Key(platform::Key::Tab);
+         t.Key(platform::Key::Enter);
+       }},
+  };
+  for (const auto& way : ways) {
+    window.Show();
+    EXPECT_EQ(t.app().TopForm(), &window) << way.what;
+    t.app().PresentIfDirty();
+    // The form keeps its caption; the desktop's title for the window stays the program's.
+    EXPECT_EQ(window.Caption, "Finstructions");
+    EXPECT_EQ(t.backend().lastCaption, "Quorvel");
+    way.back();
+    EXPECT_FALSE(window.Showing()) << way.what;
+    EXPECT_EQ(t.app().TopForm(), beneath) << way.what;
+  }
 }
 
 TEST_F(InstructionsTest, KeysScrollTheTextAtOnce) {
