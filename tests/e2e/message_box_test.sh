@@ -18,10 +18,7 @@ cp -r "$data" "$work/data"
 start_xvfb 800x600
 export SDL_AUDIODRIVER=dummy
 start_game "$work/data"
-band_pixels() {  # the pixels in the message box's title colour
-  convert "$1" -fill black +opaque "rgb(60,50,30)" -fill white -opaque "rgb(60,50,30)" \
-    -format '%[fx:round(mean*w*h)]' info:
-}
+band_pixels() { pixels_of "$1" "rgb(60,50,30)"; }  # the message box's title colour
 
 menu=$(shot menu)
 click 398 207                      # New Game

@@ -61,6 +61,11 @@ brightest_at() {
   convert "$1" -format "%[fx:max(max(p{$2,$3}.r,p{$2,$3}.g),p{$2,$3}.b)]" info:
 }
 
+# pixels_of FILE COLOUR: how many pixels have exactly that colour, such as "rgb(255,170,0)".
+pixels_of() {
+  convert "$1" -fill black +opaque "$2" -fill white -opaque "$2" -format '%[fx:round(mean*w*h)]' info:
+}
+
 # shot NAME [BEFORE]: a screenshot once the screen is drawn (not black or, given BEFORE,
 # different from it) and has settled (two pictures in a row alike); the last one taken if
 # that never comes.

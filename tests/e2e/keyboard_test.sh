@@ -1,0 +1,94 @@
+#!/usr/bin/env bash
+# The real program under Xvfb, played without a mouse: the main menu and the new-game dialog by
+# keys, a layout of one pair; H frames the pair in orange, the arrow keys show the cursor and
+# Space takes the pair, Alt+G then U switches the music off, and the win's name and table are
+# left with Enter. Sound is heard through SDL's disk audio driver: the menu's music sounds at
+# the first start and not at the second, since the switch outlived the restart.
+# Exits 77 (skipped) where Xvfb cannot start.
+set -euo pipefail
+binary=$(realpath "$1")
+data=$2
+helper=$3
+source "$(dirname "$0")/xvfb_lib.sh"
+require_tools Xvfb xdotool import convert compare python3
+work=$(mktemp -d)
+trap cleanup_xvfb EXIT
+cp -r "$data" "$work/data"
+rm -f "$work/data/Settings.txt"
+# "A Pair": one tile in column 1 and one in column 16 of the top row.
+"$helper" write-layout "$work/data/Layout/A Pair.slo" 2 1000000000000001
+"$helper" write-low-scores "$work/data/EditorGraphics.dat"
+
+start_xvfb 800x600
+# The pointer rests in a corner, over no item of the main menu.
+xdotool mousemove --sync 0 599
+export SDL_AUDIODRIVER=disk
+key() { for k in "$@"; do xdotool key --window "$window" "$k"; done; }
+# peak FILE: the loudest 16-bit sample written to the disk driver's file so far, 0 without one.
+peak() {
+  python3 -c 'import array, os, sys
+f = sys.argv[1]
+a = array.array("h", open(f, "rb").read()[: os.path.getsize(f) // 2 * 2]) if os.path.exists(f) else []
+print(max(map(abs, a), default=0))' "$1"
+}
+wait_for_end() {
+  for _ in $(seq 50); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$game" 2>/dev/null && fail "the program did not end on Exit"
+  wait "$game" || fail "the program ended with an error"
+  game=""
+}
+
+export SDL_DISKAUDIOFILE=$work/first.raw
+start_game "$work/data"
+menu=$(shot menu)
+heard=0
+for _ in $(seq 150); do
+  [ "$(peak "$work/first.raw")" -gt 1000 ] && heard=1 && break
+  sleep 0.1
+done
+[ "$heard" = 1 ] || fail "the menu's music is not heard at the first start"
+
+key Down Return                     # New Game
+dialog=$(shot new-game "$menu")
+differs "$menu" "$dialog" || fail "Down and Enter did not open the new-game dialog"
+key Down Tab Down Return            # "A Pair", Tab, Novice, Enter for Ok
+board=$(shot board "$dialog")
+differs "$dialog" "$board" || fail "no board appeared"
+
+key alt+g u                         # the Game menu's Music: off
+kept=0
+for _ in $(seq 50); do
+  grep -qs '^music=off' "$work/data/Settings.txt" && kept=1 && break
+  sleep 0.1
+done
+[ "$kept" = 1 ] || fail "the music switch was not kept"
+
+key h
+hint=$(shot hint "$board")
+[ "$(pixels_of "$hint" "rgb(255,170,0)")" -gt 500 ] || fail "H framed no pair"
+key Down
+cursor=$(shot cursor "$hint")
+[ "$(pixels_of "$cursor" "rgb(0,230,255)")" -gt 100 ] || fail "the first arrow key showed no cursor"
+key space Right space               # the pair taken: the game is won
+won=$(shot won "$cursor")
+key Return                          # the win's message; the table asks for a name
+naming=$(shot naming "$won")
+key Return                          # the name offered is kept
+table=$(shot table "$naming")
+differs "$naming" "$table" || fail "Enter did not end the naming"
+key Return                          # the table's Ok
+back=$(shot back-to-menu "$table")
+differs "$table" "$back" || fail "Enter did not leave the table"
+key Up Return                       # round to Exit
+wait_for_end
+"$helper" read-scores "$work/data/EditorGraphics.dat" | grep -q ' 10$' ||
+  fail "the pair taken by keys left no win in the table"
+
+export SDL_DISKAUDIOFILE=$work/second.raw
+start_game "$work/data"
+shot menu-again >/dev/null
+sleep 4
+[ "$(peak "$work/second.raw")" -eq 0 ] || fail "the music sounds after the restart"
+key Up Return
+wait_for_end
+echo "PASS"
