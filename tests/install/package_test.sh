@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Makes the Debian package of the build into a temporary folder and reads it back: it holds
 # exactly the game's files in Debian's places for games, its Depends names the package of every
-# library the program links plus the fonts and the sound font, and its metainfo validates.
+# library the program links plus the fonts and the sound font, the program is hardened as
+# Debian builds its packages, and its metainfo validates.
 set -euo pipefail
 build=$1
 source=$2
@@ -57,6 +58,10 @@ done
 for needed in fonts-dejavu-core timgm6mb-soundfont; do
   grep -qx "$needed" <<<"$names" || fail "Depends lacks $needed: $depends"
 done
+
+# Debian's hardening: bound at start, and fortified libc calls.
+readelf -d "$program" | grep -q BIND_NOW || fail "the program is not bound at start (-z now)"
+objdump -T "$program" | grep -q '__[a-z_]*_chk' || fail "the program calls no fortified libc function"
 
 appstreamcli validate --no-net "$work/root/usr/share/metainfo/io.github.quorvel.Quorvel.metainfo.xml" ||
   fail "the metainfo does not validate"
