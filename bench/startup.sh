@@ -2,8 +2,9 @@
 # Start-up of the real program under Xvfb (800x600x24), side by side with the genre's other
 # programs where their Debian packages are installed: launch to the first drawn frame,
 # resident memory 5 s after start (2 s after the first frame if that comes later), CPU while
-# idle at the first screen and, for Quorvel, with a game paused. Medians of 3 runs, and the
-# ratios.
+# idle at the first screen and, for Quorvel, with a game paused. Quorvel also on a 1920x1080
+# screen, which has no 800 x 600 mode, so that its picture is scaled to fill it. Medians of 3
+# runs, and the ratios.
 # Usage: bench/startup.sh BUILD_DIR
 set -uo pipefail
 build=$(cd "${1:-build}" && pwd)
@@ -16,12 +17,13 @@ for tool in Xvfb xdotool; do
 done
 
 work=$(mktemp -d)
+servers=()
 cleanup() {
   [ -n "${program:-}" ] && kill "$program" 2>/dev/null
-  if [ -n "${xvfb:-}" ]; then
-    kill "$xvfb" 2>/dev/null
-    wait "$xvfb" 2>/dev/null
-  fi
+  for server in "${servers[@]}"; do
+    kill "$server" 2>/dev/null
+    wait "$server" 2>/dev/null
+  done
   [ -n "${bus:-}" ] && kill "$bus" 2>/dev/null
   rm -rf "$work"
 }
@@ -30,11 +32,18 @@ cp -r "$source_dir/data" "$work/data"
 export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_DATA_HOME=$work/home/.local/share
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME"
 
-Xvfb -displayfd 3 -screen 0 800x600x24 -br -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { echo "startup benchmark skipped: Xvfb did not start"; exit 0; }
-export DISPLAY=:$(head -n 1 "$work/display")
+# start_display WIDTHxHEIGHT: a fresh X server of that size; sets $display to its name.
+start_display() {
+  Xvfb -displayfd 3 -screen 0 "$1x24" -br -nolisten tcp -noreset 3>"$work/display-$1" >"$work/xvfb-$1.log" 2>&1 &
+  servers+=($!)
+  for _ in $(seq 50); do [ -s "$work/display-$1" ] && break; sleep 0.1; done
+  [ -s "$work/display-$1" ] || { echo "startup benchmark skipped: Xvfb did not start"; exit 0; }
+  display=:$(head -n 1 "$work/display-$1")
+}
+start_display 1920x1080
+wide_display=$display
+start_display 800x600
+export DISPLAY=$display
 # One session bus for every program, as on a desktop: KMahjongg will not start without one,
 # and GNOME Mahjongg waits for it.
 if command -v dbus-daemon >/dev/null; then
@@ -111,6 +120,7 @@ for run in $(seq "$runs"); do
   echo "run $run of $runs ..." >&2
   SDL_AUDIODRIVER=dummy measure quorvel_music menu "$binary"
   SDL_AUDIODRIVER=none measure quorvel_quiet paused "$binary"
+  DISPLAY=$wide_display SDL_AUDIODRIVER=dummy measure quorvel_scaled menu "$binary"
   for peer in "${peers[@]}"; do measure "$peer" menu "${peer_command[$peer]}"; done
 done
 
@@ -126,6 +136,7 @@ row() {
 }
 row "Quorvel, menu music" quorvel_music
 row "Quorvel, no sound" quorvel_quiet
+row "Quorvel, 1920x1080" quorvel_scaled
 for peer in "${peers[@]}"; do row "${peer//_/ }" "$peer"; done
 
 ratio() {  # ratio LABEL A B [TARGET]
@@ -139,6 +150,9 @@ echo "medians of $runs runs, one run side by side; load: $(cut -d' ' -f1-3 /proc
 [[ " ${peers[*]} " == *" KMahjongg "* ]] &&
   ratio "first frame, Quorvel (music) / KMahjongg" "$(column_of quorvel_music 1)" "$(column_of KMahjongg 1)" 0.25 &&
   ratio "CPU to the first frame, Quorvel (music) / KMahjongg" "$(column_of quorvel_music 5)" "$(column_of KMahjongg 5)"
+[[ " ${peers[*]} " == *" KMahjongg "* ]] &&
+  ratio "first frame, Quorvel at 1920x1080 / KMahjongg" "$(column_of quorvel_scaled 1)" "$(column_of KMahjongg 1)" 0.25
 [[ " ${peers[*]} " == *" GNOME_Mahjongg "* ]] &&
-  ratio "memory at 5 s, Quorvel (music) / GNOME Mahjongg" "$(column_of quorvel_music 2)" "$(column_of GNOME_Mahjongg 2)" 0.5
+  ratio "memory at 5 s, Quorvel (music) / GNOME Mahjongg" "$(column_of quorvel_music 2)" "$(column_of GNOME_Mahjongg 2)" 0.5 &&
+  ratio "memory at 5 s, Quorvel at 1920x1080 / GNOME Mahjongg" "$(column_of quorvel_scaled 2)" "$(column_of GNOME_Mahjongg 2)" 0.5
 exit 0

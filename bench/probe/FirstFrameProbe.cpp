@@ -1,5 +1,5 @@
 // Launches a program and tells how long its first drawn frame took to reach the screen:
-// the root window's pixels are read every millisecond until they show at least three
+// rows of the root window's pixels are read every millisecond until they show at least three
 // colours (a black screen is one, a freshly mapped empty window two). Prints the seconds
 // and the program's process id, then leaves the program running.
 // Usage: quorvel_first_frame_probe TIMEOUT_SECONDS COMMAND [ARGUMENT...]
@@ -16,19 +16,24 @@
 
 namespace {
 
+// Reads rows of one pixel spread over the screen, not the whole screen: a full read of a
+// large screen takes the X server longer than a program's frame, and would hold it up.
 bool showsAFrame(Display* display, Window root, int width, int height) {
-  XImage* image = XGetImage(display, root, 0, 0, static_cast<unsigned>(width),
-                            static_cast<unsigned>(height), AllPlanes, ZPixmap);
-  if (image == nullptr) return false;
+  constexpr int kRows = 24;
   std::vector<unsigned long> seen;
-  for (int y = 0; y < height && seen.size() < 3; y += 4)
+  for (int row = 0; row < kRows && seen.size() < 3; ++row) {
+    const int y = height * (2 * row + 1) / (2 * kRows);
+    XImage* image =
+        XGetImage(display, root, 0, y, static_cast<unsigned>(width), 1, AllPlanes, ZPixmap);
+    if (image == nullptr) return false;
     for (int x = 0; x < width && seen.size() < 3; x += 4) {
-      const unsigned long pixel = XGetPixel(image, x, y);
+      const unsigned long pixel = XGetPixel(image, x, 0);
       bool known = false;
       for (unsigned long colour : seen) known = known || colour == pixel;
       if (!known) seen.push_back(pixel);
     }
-  XDestroyImage(image);
+    XDestroyImage(image);
+  }
   return seen.size() >= 3;
 }
 

@@ -24,6 +24,8 @@ start_xvfb 800x600
 xdotool mousemove --sync 0 599
 export SDL_AUDIODRIVER=disk
 key() { for k in "$@"; do xdotool key --window "$window" "$k"; done; }
+# The key that ends the program: the window may be gone before the key's release is sent.
+last_key() { xdotool key --window "$window" "$1" 2>/dev/null || true; }
 # peak FILE: the loudest 16-bit sample written to the disk driver's file so far, 0 without one.
 peak() {
   python3 -c 'import array, os, sys
@@ -79,7 +81,8 @@ differs "$naming" "$table" || fail "Enter did not end the naming"
 key Return                          # the table's Ok
 back=$(shot back-to-menu "$table")
 differs "$table" "$back" || fail "Enter did not leave the table"
-key Up Return                       # round to Exit
+key Up                              # round to Exit
+last_key Return
 wait_for_end
 "$helper" read-scores "$work/data/EditorGraphics.dat" | grep -q ' 10$' ||
   fail "the pair taken by keys left no win in the table"
@@ -89,6 +92,7 @@ start_game "$work/data"
 shot menu-again >/dev/null
 sleep 4
 [ "$(peak "$work/second.raw")" -eq 0 ] || fail "the music sounds after the restart"
-key Up Return
+key Up
+last_key Return
 wait_for_end
 echo "PASS"

@@ -29,17 +29,24 @@ start_game() {
   game=$!
   window=""
   for _ in $(seq 100); do
-    window=$(xdotool search --name '^Quorvel$' 2>/dev/null | head -n 1) && [ -n "$window" ] && break
+    # This process's window: an ended program's window may still be listed for a moment.
+    window=$(xdotool search --pid "$game" --name '^Quorvel$' 2>/dev/null | head -n 1) && [ -n "$window" ] && break
     sleep 0.1
   done
   [ -n "$window" ] || fail "no window appeared"
 }
 
+# On a failure, of a check or of a command, the program's and the server's logs are shown.
 # Every step runs even when one fails (a program that has already ended), and the server is
 # waited for: a server that outlived its test, or one still ending when the next test's
 # server takes its display number, would leave that test without a display.
 cleanup_xvfb() {
+  local status=$?
   set +e
+  if [ "$status" -ne 0 ] && [ "$status" -ne 77 ]; then
+    cat "$work/game.log" 2>/dev/null
+    sed 's/^/Xvfb: /' "$work/xvfb.log" 2>/dev/null
+  fi
   [ -n "${game:-}" ] && kill "$game" 2>/dev/null
   if [ -n "${xvfb:-}" ]; then
     kill "$xvfb" 2>/dev/null
@@ -49,10 +56,9 @@ cleanup_xvfb() {
   rm -rf "$work"
 }
 
+# The program's and the server's logs follow, from cleanup_xvfb.
 fail() {
   echo "FAIL: $*"
-  cat "$work/game.log" 2>/dev/null
-  sed 's/^/Xvfb: /' "$work/xvfb.log" 2>/dev/null
   exit 1
 }
 
