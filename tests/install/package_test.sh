@@ -61,7 +61,7 @@ done
 
 # Debian's hardening: bound at start, and fortified libc calls.
 readelf -d "$program" | grep -q BIND_NOW || fail "the program is not bound at start (-z now)"
-objdump -T "$program" | grep -q '__[a-z_]*_chk' || fail "the program calls no fortified libc function"
+objdump -T "$program" | grep -Eq '__[a-z0-9_]+_chk$' || fail "the program calls no fortified libc function"
 
 appstreamcli validate --no-net "$work/root/usr/share/metainfo/io.github.quorvel.Quorvel.metainfo.xml" ||
   fail "the metainfo does not validate"
