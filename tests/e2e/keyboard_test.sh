@@ -24,8 +24,15 @@ start_xvfb 800x600
 xdotool mousemove --sync 0 599
 export SDL_AUDIODRIVER=disk
 key() { for k in "$@"; do xdotool key --window "$window" "$k"; done; }
-# The key that ends the program: the window may be gone before the key's release is sent.
-last_key() { xdotool key --window "$window" "$1" 2>/dev/null || true; }
+# Enter on the highlighted Exit, sent again while the program runs: on a loaded machine a key
+# sent as the menu comes back was seen lost. The window may be gone before a key's release.
+exit_by_enter() {
+  for _ in $(seq 5); do
+    xdotool key --window "$window" Return 2>/dev/null || true
+    for _ in $(seq 20); do kill -0 "$game" 2>/dev/null || break 2; sleep 0.1; done
+  done
+  wait_for_end
+}
 # peak FILE: the loudest 16-bit sample written to the disk driver's file so far, 0 without one.
 peak() {
   python3 -c 'import array, os, sys
@@ -82,17 +89,19 @@ key Return                          # the table's Ok
 back=$(shot back-to-menu "$table")
 differs "$table" "$back" || fail "Enter did not leave the table"
 key Up                              # round to Exit
-last_key Return
-wait_for_end
+lit=$(shot exit-lit "$back")
+differs "$back" "$lit" || fail "Up did not move the highlight"
+exit_by_enter
 "$helper" read-scores "$work/data/EditorGraphics.dat" | grep -q ' 10$' ||
   fail "the pair taken by keys left no win in the table"
 
 export SDL_DISKAUDIOFILE=$work/second.raw
 start_game "$work/data"
-shot menu-again >/dev/null
+again=$(shot menu-again)
 sleep 4
 [ "$(peak "$work/second.raw")" -eq 0 ] || fail "the music sounds after the restart"
 key Up
-last_key Return
-wait_for_end
+lit_again=$(shot exit-lit-again "$again")
+differs "$again" "$lit_again" || fail "Up did not move the highlight after the restart"
+exit_by_enter
 echo "PASS"

@@ -59,9 +59,10 @@ for needed in fonts-dejavu-core timgm6mb-soundfont; do
   grep -qx "$needed" <<<"$names" || fail "Depends lacks $needed: $depends"
 done
 
-# Debian's hardening: bound at start, and fortified libc calls.
-readelf -d "$program" | grep -q BIND_NOW || fail "the program is not bound at start (-z now)"
-objdump -T "$program" | grep -Eq '__[a-z0-9_]+_chk$' || fail "the program calls no fortified libc function"
+# Debian's hardening: bound at start, and fortified libc calls. (grep reads to the end: with
+# -q it could stop the writer early, which pipefail takes for a failure.)
+readelf -d "$program" | grep BIND_NOW >/dev/null || fail "the program is not bound at start (-z now)"
+objdump -T "$program" | grep -E '__[a-z0-9_]+_chk$' >/dev/null || fail "the program calls no fortified libc function"
 
 appstreamcli validate --no-net "$work/root/usr/share/metainfo/io.github.quorvel.Quorvel.metainfo.xml" ||
   fail "the metainfo does not validate"
