@@ -56,7 +56,7 @@ void CrowdedTickSearch(benchmark::State& state) {
   for (int c = 1; c <= kColumns; ++c)
     for (int r = 1; r <= kRows; ++r) board(c, r, 1) = 7;
   Pcg32 random(1);
-  for (auto _ : state) benchmark::DoNotOptimize(FindDropSpot(board, 7, 0, 0, random));
+  for (auto _ : state) benchmark::DoNotOptimize(FindDropSpot(board, 7, std::nullopt, random));
 }
 BENCHMARK(CrowdedTickSearch)->Unit(benchmark::kMicrosecond);
 

@@ -2,7 +2,7 @@
 // board whose only free tops (the edge columns) all differ, so every stack is looked at.
 #include <benchmark/benchmark.h>
 
-#include "rules/Hint.h"
+#include "rules/FreePair.h"
 
 namespace {
 

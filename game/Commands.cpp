@@ -25,14 +25,16 @@ void TFgame::Mainmenu1Click() {
 }
 
 // A won or lost game stays on screen, paused, with its message and the menus dead until Ok.
-// A won game offers its score to the high-score table; a lost one gives no entry.
-void TFgame::endGame(bool won) {
+// A won game offers its score to the high-score table; a lost one gives no entry, and the
+// tile count and seconds stand under its message.
+void TFgame::endGame() {
   PauseSurface(true);
-  if (won) {
+  if (State.End == GameEnd::Won) {
     SendMessage(kWinHeadline, WinSentence(State.Score));
     OfferScore(State.Score);
   } else {
-    SendMessage("", kLossSentence);
+    SendMessage("", State.End == GameEnd::LostStalled ? kStalledSentence : kLossSentence);
+    AddComment(DropComment(State.PieceCount, State.Seconds));
   }
   Game1.Enabled = false;
   Pause1.Enabled = false;

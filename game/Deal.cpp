@@ -20,6 +20,8 @@ void TFgame::NewLayout() {
   PieceTimer.SetInterval(PieceInterval(State.Difficulty));
   PauseSurface(false);
   AddComment(NewGameComment(State.LayoutFile, State.Difficulty));
+  // A deal that could never change is lost at once.
+  if (Ended()) endGame();
 }
 
 // Shown before the board is drawn: coming on top covers the surface with the background.
@@ -42,6 +44,7 @@ void TFgame::RestoreGame(const SavedGame& saved) {
   Show();
   BuildPiecesToSurface();
   AddComment(LoadedComment(State.LayoutFile, State.Difficulty));
+  if (Ended()) endGame();
 }
 
 void TFgame::showScore() {

@@ -12,6 +12,7 @@
 #include "platform/Media.h"
 #include "platform/Menu.h"
 #include "platform/Timer.h"
+#include "rules/BoardPixels.h"
 #include "rules/Cursor.h"
 #include "rules/GameState.h"
 
@@ -90,8 +91,10 @@ class TFgame : public platform::Form {
   void PauseSurface(bool Pause);
   void AddComment(const std::string& text);
   void SendMessage(const std::string& headline, const std::string& sentence);
-  // The game has ended: won or lost, its message waiting for Ok.
-  bool Ended() const { return Pmessage.Visible(); }
+  // The game has ended, won or lost: the state's answer.
+  bool Ended() const { return State.Ended(); }
+  // The end-of-game message waits for its Ok.
+  bool MessageWaiting() const { return Pmessage.Visible(); }
 
   // Handlers.
   void SurfaceMouseDown(platform::MouseButton Button, platform::Point at);
@@ -136,7 +139,8 @@ class TFgame : public platform::Form {
   void selectTile(const ClickResult& click);
   void removePair(const ClickResult& click);
   void showScore();
-  void endGame(bool won);
+  // Shows how the game ended, which the state has just decided.
+  void endGame();
   void startGameMusic();
   void stopGameMusic();
   void playClick();

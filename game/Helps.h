@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "rules/Board.h"
-#include "rules/Hint.h"
+#include "rules/FreePair.h"
 
 struct HelpState {
   // Marked until the next click or tick, or until the hint timer ends it.

@@ -25,7 +25,7 @@ bool TFgame::FormKeyDown(const platform::Event& event) {
   const platform::Key key = event.key;
   const bool press = key == platform::Key::Enter || key == platform::Key::Space;
   // After a win or a loss the message's Ok is the only way on.
-  if (Ended()) {
+  if (MessageWaiting()) {
     if (press) CMDokClick();
     return press;
   }

@@ -1,27 +1,29 @@
 // The piece timer's drops, pausing and the loss.
 #include "game/GameWindow.h"
-#include "rules/GameTexts.h"
 
 void TFgame::PieceTimerTimer() {
   clearHint();
   const TickResult tick = Tick(State, PieceTimer.Interval(), Generator);
   if (tick.outcome == TickOutcome::Nothing) return;
   BuildPiecesToSurface();
-  if (tick.outcome == TickOutcome::Lost) endGame(false);
-  // Also after a loss: the tile count and seconds stay under the message.
+  if (Ended()) {
+    endGame();
+    return;
+  }
   AddComment(tick.comment);
   tellIfNoFreePair();
 }
 
+// An ended game stays paused and as it is shown.
 void TFgame::PauseSurface(bool Pause) {
-  State.Paused = Pause;
+  const std::string comment = PauseGame(State, Pause);
+  if (comment.empty()) return;
+  AddComment(comment);
   if (Pause) {
-    AddComment(kPausedComment);
     Pause1.Caption = "&Continue";
     PieceTimer.SetEnabled(false);
     drawBackground();
   } else {
-    AddComment(kContinuesComment);
     Pause1.Caption = "&Pause";
     PieceTimer.SetEnabled(true);
     BuildPiecesToSurface();

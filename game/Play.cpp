@@ -16,7 +16,7 @@ void TFgame::restoreMarkerUnder() {
 void TFgame::SurfaceMouseDown(platform::MouseButton, platform::Point at) {
   // A click on a paused game does nothing, not even this.
   if (!State.Paused) clearHint();
-  const ClickResult click = ClickCell(State, HitCell(at.x, at.y));
+  const ClickResult click = ClickCell(State, HitStack(State.Board, at));
   if (click.sound) playClick();
   switch (click.outcome) {
     case ClickOutcome::Selected:
@@ -27,6 +27,7 @@ void TFgame::SurfaceMouseDown(platform::MouseButton, platform::Point at) {
       break;
     case ClickOutcome::PairRemoved:
     case ClickOutcome::Won:
+    case ClickOutcome::Lost:
       removePair(click);
       break;
     case ClickOutcome::Nothing:
@@ -46,8 +47,11 @@ void TFgame::removePair(const ClickResult& click) {
   Surface.Canvas().DrawTransparent(marker.x, marker.y, CurImage.Picture);
   BuildPiecesToSurface();
   showScore();
+  if (Ended()) {
+    endGame();
+    return;
+  }
   AddComment(click.comment);
-  if (click.outcome == ClickOutcome::Won) endGame(true);
   // Each removal writes a new comment, so a lack of free pairs is told again after it.
   Helps.NoPairTold = false;
   tellIfNoFreePair();

@@ -111,39 +111,29 @@ void Deal(const Layout& layout, BoardGrid& board, QueueSlots& queue, int kindCou
   } while (remaining != 0);
 }
 
-Cell HitCell(int x, int y) {
-  // Division that rounds down, so that clicks left of or above the surface fall off the board.
-  auto floorDiv = [](int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); };
-  return {floorDiv(x, 40) - 1, floorDiv(y, 40)};
-}
-
 std::int32_t PairPoints(int difficulty, std::int32_t pieceCount, std::int32_t seconds) {
   return std::max(1, 10 * difficulty + pieceCount - seconds / 5);
 }
 
-std::optional<DropSpot> FindDropSpot(const BoardGrid& board, int headKind, int selCol, int selRow,
+bool CanTake(const BoardGrid& board, int c, int r, int headKind) {
+  if (board(c, r, 1) == 0 || board(c, r, kLayers) != 0) return false;
+  return board(c, r, board.TopLayer(c, r)) != headKind;
+}
+
+std::optional<DropSpot> FindDropSpot(const BoardGrid& board, int headKind, std::optional<Cell> kept,
                                      Pcg32& random) {
   for (int attempt = 0; attempt < kDropAttempts; ++attempt) {
     const int c = random.Random(kColumns) + 1;
     const int r = random.Random(kRows) + 1;
-    if (c == selCol && r == selRow) continue;
-    if (board(c, r, 1) == 0 || board(c, r, kLayers) != 0) continue;
-    const int top = board.TopLayer(c, r);
-    if (board(c, r, top) == headKind) continue;
-    return DropSpot{c, r, top + 1};
+    if (kept == Cell{c, r} || !CanTake(board, c, r, headKind)) continue;
+    return DropSpot{c, r, board.TopLayer(c, r) + 1};
   }
   return std::nullopt;
 }
 
-platform::Point TileCorner(int c, int r, int layer) {
-  return {40 * c + 3 * layer + 37, 40 * r - 5 * layer + 15};
-}
-
-platform::Point MarkerCorner(int c, int r, int layer) {
-  const platform::Point tile = TileCorner(c, r, layer);
-  return {tile.x + 6, tile.y + 3};
-}
-
-platform::Point SheetCell(int kind) {
-  return {40 * ((kind - 1) % 6), 40 * ((kind - 1) / 6)};
+bool AnyStackCanTake(const BoardGrid& board, int headKind, std::optional<Cell> kept) {
+  for (int c = 1; c <= kColumns; ++c)
+    for (int r = 1; r <= kRows; ++r)
+      if (kept != Cell{c, r} && CanTake(board, c, r, headKind)) return true;
+  return false;
 }

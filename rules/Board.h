@@ -1,6 +1,6 @@
 #pragma once
 // The rules of the board that need no window: stacks, the tile queue, layout files,
-// the deal, the free test, the drop search, points and the screen geometry.
+// the deal, the free test, the drop search and points.
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -8,7 +8,6 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Geometry.h"
 #include "rules/Random.h"
 
 inline constexpr int kColumns = 16;
@@ -90,9 +89,8 @@ inline bool IsBlocked(const BoardGrid& board, int c, int r, int layer) {
 
 struct Cell {
   int c = 0, r = 0;
+  bool operator==(const Cell&) const = default;
 };
-// The stack under a click: column x div 40 - 1, row y div 40 (may be off the board).
-Cell HitCell(int x, int y);
 
 // Points for a pair: 10 per difficulty plus tiles left, less a point per five seconds; at least 1.
 std::int32_t PairPoints(int difficulty, std::int32_t pieceCount, std::int32_t seconds);
@@ -100,13 +98,12 @@ std::int32_t PairPoints(int difficulty, std::int32_t pieceCount, std::int32_t se
 struct DropSpot {
   int c = 0, r = 0, layer = 0;  // layer that receives the tile
 };
-// Up to 1000 random cells: never the last selection's cell, an empty or full stack, or a
-// top tile of the head's kind.
-std::optional<DropSpot> FindDropSpot(const BoardGrid& board, int headKind, int selCol, int selRow,
+// Whether the stack at (c, r) may take a tile of the head's kind: it holds tiles, is not
+// full, and its top is of another kind.
+bool CanTake(const BoardGrid& board, int c, int r, int headKind);
+// Up to 1000 random cells that can take the head's tile, never the kept cell (a selected
+// tile's).
+std::optional<DropSpot> FindDropSpot(const BoardGrid& board, int headKind, std::optional<Cell> kept,
                                      Pcg32& random);
-
-// Surface pixels of a tile's top-left corner and of its selection marker.
-platform::Point TileCorner(int c, int r, int layer);
-platform::Point MarkerCorner(int c, int r, int layer);
-// Where the face of a kind lies in a tile sheet.
-platform::Point SheetCell(int kind);
+// Whether any stack but the kept cell can take the head's tile, looking at every one.
+bool AnyStackCanTake(const BoardGrid& board, int headKind, std::optional<Cell> kept);

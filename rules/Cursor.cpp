@@ -32,7 +32,3 @@ Cell MoveCursor(const BoardGrid& board, Cell from, CursorMove move) {
   }
   return best;
 }
-
-platform::Point CellCentre(Cell cell) {
-  return {40 * cell.c + 60, 40 * cell.r + 20};
-}

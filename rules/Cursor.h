@@ -1,5 +1,5 @@
 #pragma once
-// The keyboard cursor: which stack the arrow keys lead to, and where a key "clicks".
+// The keyboard cursor: which stack the arrow keys lead to.
 #include "rules/Board.h"
 
 enum class CursorMove { Left, Right, Up, Down };
@@ -14,6 +14,3 @@ Cell FirstStack(const BoardGrid& board);
 // goes to the stack fewer steps aside, then to the upper, then to the left one. With no
 // stack that way the cursor stays put, at the edge of the board or of the tiles.
 Cell MoveCursor(const BoardGrid& board, Cell from, CursorMove move);
-
-// A point that HitCell maps back to the cell: the middle of its square on the click grid.
-platform::Point CellCentre(Cell cell);

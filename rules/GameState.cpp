@@ -1,5 +1,7 @@
 #include "rules/GameState.h"
 
+#include <algorithm>
+
 #include "rules/GameTexts.h"
 
 int PieceInterval(int difficulty) {
@@ -17,8 +19,21 @@ void ClearGame(GameState& state) {
   state.PieceCount = 0;
   state.KindCount = 0;
   state.MaxPieces = 0;
-  state.Ended = false;
+  state.End = GameEnd::None;
 }
+
+namespace {
+
+void endGame(GameState& state, GameEnd end) {
+  state.End = end;
+  state.Paused = true;
+}
+
+void endIfStalled(GameState& state) {
+  if (IsStalled(state)) endGame(state, GameEnd::LostStalled);
+}
+
+}  // namespace
 
 void DealLayout(GameState& state, const Layout& layout, Pcg32& random) {
   state.PieceCount = layout.tileCount;
@@ -27,7 +42,8 @@ void DealLayout(GameState& state, const Layout& layout, Pcg32& random) {
   Deal(layout, state.Board, state.TileQueue, state.KindCount, random);
   state.MaxPieces = MaxPiecesFor(layout.tileCount);
   state.Paused = false;
-  state.Ended = false;
+  state.End = GameEnd::None;
+  endIfStalled(state);
 }
 
 void LoadSavedGame(GameState& state, const SavedGame& saved, Pcg32& random) {
@@ -39,11 +55,25 @@ void LoadSavedGame(GameState& state, const SavedGame& saved, Pcg32& random) {
   state.LayoutFile = saved.layoutFile;
   state.Difficulty = saved.difficulty;
   state.Seconds = saved.seconds;
+  endIfStalled(state);
 }
 
 SavedGame SnapshotOf(const GameState& state) {
   return {LayoutOfBoard(state.Board, state.PieceCount), state.Score, state.LayoutFile,
           state.Difficulty, state.Seconds};
+}
+
+std::optional<Cell> KeptCell(const GameState& state) {
+  if (!state.PieceSelected) return std::nullopt;
+  return Cell{state.SelCol, state.SelRow};
+}
+
+bool TileCanFall(const GameState& state) {
+  return AnyStackCanTake(state.Board, state.TileQueue[0], KeptCell(state));
+}
+
+bool IsStalled(const GameState& state) {
+  return !FindFreePair(state.Board) && !AnyStackCanTake(state.Board, state.TileQueue[0], {});
 }
 
 namespace {
@@ -63,8 +93,10 @@ void removePair(GameState& state, Cell hit, int layer, ClickResult& result) {
   result.outcome = ClickOutcome::PairRemoved;
   if (state.PieceCount <= 1) {
     result.outcome = ClickOutcome::Won;
-    state.Paused = true;
-    state.Ended = true;
+    endGame(state, GameEnd::Won);
+  } else if (IsStalled(state)) {
+    result.outcome = ClickOutcome::Lost;
+    endGame(state, GameEnd::LostStalled);
   }
 }
 
@@ -105,18 +137,45 @@ TickResult Tick(GameState& state, int intervalMs, Pcg32& random) {
   TickResult result;
   if (state.Paused) return result;
   state.Seconds += intervalMs / 1000;
-  const auto spot =
-      FindDropSpot(state.Board, state.TileQueue[0], state.SelCol, state.SelRow, random);
-  if (!spot) return result;
-  state.Board(spot->c, spot->r, spot->layer) = TakeTile(state.TileQueue, state.KindCount, random);
-  ++state.PieceCount;
-  result.spot = *spot;
-  result.outcome = TickOutcome::Dropped;
-  result.comment = DropComment(state.PieceCount, state.Seconds);
-  if (state.PieceCount >= state.MaxPieces) {
-    result.outcome = TickOutcome::Lost;
-    state.Paused = true;
-    state.Ended = true;
+  const auto spot = FindDropSpot(state.Board, state.TileQueue[0], KeptCell(state), random);
+  if (spot) {
+    state.Board(spot->c, spot->r, spot->layer) = TakeTile(state.TileQueue, state.KindCount, random);
+    ++state.PieceCount;
+    result.spot = *spot;
+    result.outcome = TickOutcome::Dropped;
   }
+  if (state.PieceCount >= state.MaxPieces && spot)
+    endGame(state, GameEnd::LostAtLimit);
+  else if (IsStalled(state))
+    endGame(state, GameEnd::LostStalled);
+  if (state.Ended()) result.outcome = TickOutcome::Lost;
+  if (result.outcome != TickOutcome::Nothing)
+    result.comment = DropComment(state.PieceCount, state.Seconds);
   return result;
+}
+
+std::string PauseGame(GameState& state, bool pause) {
+  if (!pause && state.Ended()) return "";
+  state.Paused = pause;
+  return pause ? kPausedComment : kContinuesComment;
+}
+
+HintResult TakeHint(GameState& state) {
+  HintResult result;
+  if (state.Paused) return result;
+  result.pair = FindFreePair(state.Board);
+  if (!result.pair) {
+    result.comment = NoPairHint(TileCanFall(state));
+    return result;
+  }
+  const std::int32_t worth = HintCost(state.Difficulty, state.PieceCount, state.Seconds);
+  result.cost = std::clamp(state.Score, 0, worth);
+  state.Score -= result.cost;
+  result.comment = HintComment(result.cost, worth);
+  return result;
+}
+
+std::string NoFreePairNote(const GameState& state) {
+  if (FindFreePair(state.Board)) return "";
+  return NoPairComment(TileCanFall(state));
 }

@@ -1,13 +1,18 @@
 #pragma once
-// The state of one game and its transitions: a deal, a click on the board and a tick of the
-// piece timer. Each transition changes the state and says what happened, with the comment
-// and sound it calls for; drawing it is the window's business.
+// The state of one game and its transitions: a deal, a click on the board, a tick of the
+// piece timer, a pause and a hint. Each transition changes the state and says what
+// happened, with the comment and sound it calls for; drawing it is the window's business.
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "rules/Board.h"
+#include "rules/FreePair.h"
 #include "rules/Random.h"
 #include "rules/SaveFile.h"
+
+// How a game ended: won, lost at the loss limit, or lost because it could no longer change.
+enum class GameEnd { None, Won, LostAtLimit, LostStalled };
 
 struct GameState {
   std::string LayoutFile;
@@ -20,14 +25,17 @@ struct GameState {
   std::int32_t KindCount = 0;
   std::int32_t MaxPieces = 0;
   // SelCol, SelRow and SelLayer keep the last selection after it ends; the piece timer
-  // still keeps off its cell.
+  // keeps off the cell only while a tile is selected there.
   bool PieceSelected = false;
   std::int8_t SelCol = 0;
   std::int8_t SelRow = 0;
   std::int8_t SelLayer = 0;
   bool Paused = false;
   // Won or lost: paused for good until the next deal.
-  bool Ended = false;
+  GameEnd End = GameEnd::None;
+
+  // The one answer to "has this game ended?".
+  bool Ended() const { return End != GameEnd::None; }
 };
 
 // The piece timer's interval at a difficulty, in milliseconds: 10500, 7000, 3500.
@@ -35,15 +43,25 @@ int PieceInterval(int difficulty);
 
 // Empties the board, the queue and the counters for a new deal; no selection survives.
 void ClearGame(GameState& state);
-// Deals a layout onto the cleared board at the state's difficulty; the game then runs.
+// Deals a layout onto the cleared board at the state's difficulty; the game then runs, or
+// is lost at once when it could never change.
 void DealLayout(GameState& state, const Layout& layout, Pcg32& random);
 // Deals a saved game's stacks afresh at its difficulty and puts back its counters; the game
-// then runs.
+// then runs, or is lost at once when it could never change.
 void LoadSavedGame(GameState& state, const SavedGame& saved, Pcg32& random);
 // What a save of the game keeps.
 SavedGame SnapshotOf(const GameState& state);
 
-enum class ClickOutcome { Nothing, Selected, Deselected, PairRemoved, Won };
+// The cell the piece timer keeps off: the selected tile's, while one is selected.
+std::optional<Cell> KeptCell(const GameState& state);
+// Whether some stack may take the tile at the queue's head now.
+bool TileCanFall(const GameState& state);
+// The game can no longer change: no pair is free and no stack can take the tile at the
+// queue's head. A selected tile's cell counts as open, since the player can let it go.
+bool IsStalled(const GameState& state);
+
+// Lost: the pair removed left a game that can no longer change.
+enum class ClickOutcome { Nothing, Selected, Deselected, PairRemoved, Won, Lost };
 
 struct ClickResult {
   ClickOutcome outcome = ClickOutcome::Nothing;
@@ -69,5 +87,26 @@ struct TickResult {
 };
 
 // One tick of the piece timer of intervalMs: the play time goes on, and a tile from the
-// queue's head drops where the rules allow; reaching the loss limit ends the game.
+// queue's head drops where the rules allow. Reaching the loss limit loses the game, and so
+// does a game left unable to change, whether or not a tile fell (Lost, with the comment of
+// a drop).
 TickResult Tick(GameState& state, int intervalMs, Pcg32& random);
+
+// Pauses or continues a game; an ended game stays paused. The comment it calls for, empty
+// when an ended game is asked to continue.
+std::string PauseGame(GameState& state, bool pause);
+
+struct HintResult {
+  std::optional<TilePair> pair;
+  // The points taken: what the pair would score now, but never more than the score.
+  std::int32_t cost = 0;
+  std::string comment;
+};
+
+// The hint on a running game: the first free pair in reading order, paid for with the
+// points it would score; with none free, what to wait for.
+HintResult TakeHint(GameState& state);
+
+// What the comment line adds when no pair is free: wait for the next tile, or let go of the
+// selected one where only its cell could take it; empty while a pair is free.
+std::string NoFreePairNote(const GameState& state);

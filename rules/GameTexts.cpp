@@ -38,3 +38,21 @@ std::string LoadedComment(const std::string& layoutFile, int difficulty) {
 std::string ThemeComment(const std::string& caption) {
   return "New theme: " + caption;
 }
+
+std::string HintComment(std::int32_t taken, std::int32_t worth) {
+  const std::string match = "Hint: the marked tiles match.";
+  if (taken == 0) return match + " With a score of 0 it costs nothing.";
+  const std::string cost = match + " It cost " + std::to_string(taken) + " points";
+  return cost + (taken < worth ? ", all the score there was." : ".");
+}
+
+std::string NoPairComment(bool tileCanFall) {
+  return tileCanFall ? "No free pair: wait for the next tile."
+                     : "No free pair: let go of the selected tile so that the next can fall.";
+}
+
+std::string NoPairHint(bool tileCanFall) {
+  return tileCanFall ? "Hint: no pair is free. Wait for the next tile."
+                     : "Hint: no pair is free. Let go of the selected tile so that the next can "
+                       "fall.";
+}

@@ -7,6 +7,7 @@ inline constexpr const char* kPausedComment = "The game is paused";
 inline constexpr const char* kContinuesComment = "The game continues";
 inline constexpr const char* kWinHeadline = "You win";
 inline constexpr const char* kLossSentence = "You lost";
+inline constexpr const char* kStalledSentence = "No pair is free and no tile can fall: you lost";
 
 std::string ScoreCaption(std::int32_t score);
 std::string PairComment(std::int32_t pieceCount, std::int32_t points);
@@ -16,3 +17,8 @@ std::string WinSentence(std::int32_t score);
 std::string NewGameComment(const std::string& layoutFile, int difficulty);
 std::string LoadedComment(const std::string& layoutFile, int difficulty);
 std::string ThemeComment(const std::string& caption);
+// A hint's words: the points it took, out of what its pair would score now.
+std::string HintComment(std::int32_t taken, std::int32_t worth);
+// What is said when no pair is free: a tile can fall, or first the selected one must go.
+std::string NoPairComment(bool tileCanFall);
+std::string NoPairHint(bool tileCanFall);

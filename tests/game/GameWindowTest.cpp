@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "records/HighScoreWindow.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -60,29 +61,40 @@ TEST_F(GameWindow, ABadLayoutLeavesTheClearedBoard) {
 }
 
 TEST_F(GameWindow, TicksDropTilesOnlyWhereTheRulesAllow) {
+  // A lone eligible stack is found in a thousand draws but for a chance in 200: fixed here.
+  game().Generator.Seed(2);
   StartGame(SmallLayout(), 2);
   struct Case {
     const char* name;
     std::vector<std::tuple<int, int, int, int>> tiles;
     int selCol, selRow;
+    bool selected;
     bool drops;
   };
+  // Each board also holds a free pair of the head's kind, 3, which takes no tile, so that
+  // the game can still change when nothing drops.
   std::vector<Case> cases = {
-      {"empty board", {}, 0, 0, false},
+      {"only the pair", {}, 0, 0, false, false},
       {"full stack",
        {{2, 2, 1, 5}, {2, 2, 2, 6}, {2, 2, 3, 5}, {2, 2, 4, 6}, {2, 2, 5, 5}},
        0,
        0,
+       false,
        false},
-      {"last selection's cell", {{3, 3, 1, 9}}, 3, 3, false},
-      {"eligible stacks", {}, 0, 0, true},
+      {"the selected tile's cell", {{3, 3, 1, 9}}, 3, 3, true, false},
+      {"the last selection's cell, let go", {{3, 3, 1, 9}}, 3, 3, false, true},
+      {"eligible stacks", {}, 0, 0, false, true},
   };
   // A whole row of eligible stacks, so that a thousand draws surely find one.
   for (int c = 1; c <= kColumns; ++c) cases.back().tiles.emplace_back(c, 4, 1, 9);
-  for (const auto& c : cases) {
+  for (auto& c : cases) {
+    c.tiles.emplace_back(1, 11, 1, 3);
+    c.tiles.emplace_back(16, 11, 1, 3);
     SetBoard(c.tiles);
     game().State.SelCol = static_cast<std::int8_t>(c.selCol);
     game().State.SelRow = static_cast<std::int8_t>(c.selRow);
+    game().State.SelLayer = 1;
+    game().State.PieceSelected = c.selected;
     game().State.TileQueue.fill(0);
     game().State.TileQueue[0] = game().State.TileQueue[1] = 3;
     game().State.KindCount = 20;
@@ -93,15 +105,12 @@ TEST_F(GameWindow, TicksDropTilesOnlyWhereTheRulesAllow) {
     EXPECT_EQ(game().State.Seconds, seconds + 7) << c.name;
     EXPECT_EQ(game().State.PieceCount, before + (c.drops ? 1 : 0)) << c.name;
     EXPECT_EQ(game().State.Board.CountTiles(), game().State.PieceCount) << c.name;
+    EXPECT_FALSE(game().Ended()) << c.name;
     if (c.drops) {
-      int landed = 0;
-      for (int col = 1; col <= kColumns; ++col)
-        landed += game().State.Board(col, 4, 2) == 3 ? 1 : 0;
-      EXPECT_EQ(landed, 1) << "lands on top of one stack";
-      // A tile that lands on an end of the row leaves no free pair, which the comment adds.
-      const std::string said = "There is now 17 Pieces on the board. " +
-                               std::to_string(game().State.Seconds) + " Seconds elapsed.";
-      EXPECT_TRUE(Comment().starts_with(said)) << Comment();
+      const std::string said = "There is now " + std::to_string(before + 1) +
+                               " Pieces on the board. " + std::to_string(game().State.Seconds) +
+                               " Seconds elapsed.";
+      EXPECT_EQ(Comment(), said) << c.name;
     } else {
       EXPECT_EQ(Comment(), comment) << c.name;
     }
@@ -110,11 +119,35 @@ TEST_F(GameWindow, TicksDropTilesOnlyWhereTheRulesAllow) {
 
 TEST_F(GameWindow, SameKindOnTopIsNeverCovered) {
   StartGame(SmallLayout(), 3);
-  SetBoard({{4, 4, 1, 3}});
+  SetBoard({{4, 4, 1, 3}, {9, 4, 1, 3}});
   game().State.TileQueue.fill(3);
   t.app().AdvanceClock(3500 * 5);
-  EXPECT_EQ(game().State.PieceCount, 1);
+  EXPECT_EQ(game().State.PieceCount, 2);
   EXPECT_EQ(game().State.Seconds, 15);
+  EXPECT_FALSE(game().Ended()) << "the pair can still be taken";
+}
+
+// Two full stacks whose tops differ: no pair is free and no tile can fall, whatever the
+// player does. The next tick ends the game as a loss, with the tile count and seconds.
+TEST_F(GameWindow, AGameThatCanNoLongerChangeIsLostAtTheNextTick) {
+  StartGame(SmallLayout(), 2);
+  std::vector<std::tuple<int, int, int, int>> tiles;
+  for (int l = 1; l <= kLayers; ++l) {
+    tiles.emplace_back(1, 2, l, l);
+    tiles.emplace_back(16, 2, l, 5 + l);
+  }
+  SetBoard(tiles);
+  const std::int32_t score = game().State.Score;
+  t.app().AdvanceClock(7000);
+  ASSERT_TRUE(game().Ended());
+  EXPECT_TRUE(game().MessageWaiting());
+  EXPECT_EQ(game().Lheadline.Caption(), "");
+  EXPECT_EQ(game().Lsentence.Caption(), "No pair is free and no tile can fall: you lost");
+  EXPECT_EQ(Comment(), "There is now 10 Pieces on the board. 7 Seconds elapsed.");
+  EXPECT_FALSE(game().Game1.Enabled);
+  EXPECT_FALSE(game().Pause1.Enabled);
+  EXPECT_EQ(game().State.Score, score);
+  EXPECT_FALSE(program.FhighScores->EDname.Visible()) << "a lost game gives no entry";
 }
 
 TEST_F(GameWindow, ReachingTheLossLimitEndsTheGame) {

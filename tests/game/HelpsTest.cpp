@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "rules/Hint.h"
+#include "rules/FreePair.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -138,7 +138,9 @@ TEST_F(Helps, TheHintMarksAFreePairAndCostsItsPointsButNeverBelowNothing) {
       // 10 x 2 + 9 tiles left after the pair - 0 seconds.
       {"a pair", board, 100, 71, "Hint: the marked tiles match. It cost 29 points."},
       {"a pair, few points", board, 5, 0,
-       "Hint: the marked tiles match. It cost 29 points; the score stops at 0."},
+       "Hint: the marked tiles match. It cost 5 points, all the score there was."},
+      {"a pair, no points", board, 0, 0,
+       "Hint: the marked tiles match. With a score of 0 it costs nothing."},
       {"no free pair",
        {{3, 4, 1, 7}, {4, 4, 1, 7}, {5, 4, 1, 6}, {16, 1, 1, 1}},
        40,

@@ -75,6 +75,38 @@ TEST_F(Play, ClicksSelectFreeTilesAndPairTheSameKind) {
   EXPECT_EQ(game().CommentLine.Caption(), "8 pieces on the board. 28 points.");
 }
 
+// A stack of five at column 5, row 4 beside a tile at column 6 and under a stack of two: the
+// top of its face lies over the grid's row 3, its right edge over column 6.
+TEST_F(Play, AClickTakesTheTileDrawnUnderThePointer) {
+  SetBoard({{5, 4, 1, 1},
+            {5, 4, 2, 2},
+            {5, 4, 3, 3},
+            {5, 4, 4, 4},
+            {5, 4, 5, 8},
+            {6, 4, 1, 8},
+            {5, 3, 1, 2},
+            {5, 3, 2, 6}});
+  const struct {
+    const char* where;
+    platform::Point at;  // window pixels, below the menu bar
+    int c, r, layer;
+  } clicks[] = {
+      {"top of the high face", {270, 153}, 5, 4, 5},
+      {"right edge of the high face", {288, 175}, 5, 4, 5},
+      {"the tile beside it", {300, 200}, 6, 4, 1},
+      {"just above the high face", {270, 150}, 5, 3, 2},
+  };
+  for (const auto& click : clicks) {
+    t.Click(click.at.x, click.at.y + platform::MenuBar::kHeight);
+    EXPECT_TRUE(game().State.PieceSelected) << click.where;
+    EXPECT_EQ(game().State.SelCol, click.c) << click.where;
+    EXPECT_EQ(game().State.SelRow, click.r) << click.where;
+    EXPECT_EQ(game().State.SelLayer, click.layer) << click.where;
+    t.Click(click.at.x, click.at.y + platform::MenuBar::kHeight);  // let it go
+    EXPECT_FALSE(game().State.PieceSelected) << click.where;
+  }
+}
+
 TEST_F(Play, EndingASelectionPutsBackTheExactPixels) {
   const platform::Bitmap before = game().Surface.Pixels();
   ClickCell(1, 2);
@@ -114,7 +146,8 @@ TEST_F(Play, TheLastPairWinsTheGame) {
   EXPECT_EQ(t.app().TopForm(), &table);
   EXPECT_FALSE(game().Showing());
   EXPECT_TRUE(program.Fmainmenu->Showing());
-  EXPECT_FALSE(game().Ended());
+  EXPECT_FALSE(game().MessageWaiting());
+  EXPECT_TRUE(game().Ended()) << "until the next deal";
   EXPECT_TRUE(game().Game1.Enabled);
   EXPECT_TRUE(game().Pause1.Enabled);
 }

@@ -1,5 +1,6 @@
 // The player bot plays many games over every shipped layout and all difficulties, with stray
-// clicks, pauses, restarts, saves and loads mixed in; after every event the board must be whole.
+// clicks, pauses, hints, restarts, saves and loads mixed in; after every event the board must be
+// whole, and every game must end, won or lost.
 // QUORVEL_SOAK_GAMES sets the number of games (20 here; `make soak` plays 1,000).
 #include <gtest/gtest.h>
 
@@ -24,17 +25,13 @@ int gamesToPlay() {
 }
 
 struct Figures {
-  int games = 0, wins = 0, losses = 0, stalled = 0, restarts = 0, pauses = 0, saves = 0, loads = 0;
+  int games = 0, wins = 0, losses = 0, restarts = 0, pauses = 0, hints = 0, saves = 0, loads = 0;
   long events = 0;
 };
 
 class Soak : public GameFixture {
  protected:
-  // A game can stall: no free pair, and no stack that a tile may drop on (the last
-  // selection's cell is the only one left, or every other is full). A player who finds no
-  // pair for this many tries in a row leaves the game, stalled or only slow.
-  static constexpr int kTriesWithoutAPair = 50;
-  // Far more events than any game that goes anywhere needs.
+  // Far more events than any game needs: a game still running after them never ends.
   static constexpr int kMaxEvents = 20000;
 
   std::vector<std::string> layouts() const {
@@ -54,14 +51,12 @@ class Soak : public GameFixture {
     const int roll = pick(100);
     if (game().State.Paused) {
       t.Key(platform::Key::F6);
+    } else if (roll < 73) {
+      // With no pair free the bot waits.
+      if (!bot.PlayPair([this] { advance(pick(4000)); })) advance(pick(4000));
     } else if (roll < 75) {
-      if (bot.PlayPair([this] { advance(pick(4000)); })) {
-        triesWithoutAPair_ = 0;
-      } else {
-        ++triesWithoutAPair_;
-        bot.MoveLastSelection();
-        advance(pick(4000));
-      }
+      t.Letter('h');
+      ++figures.hints;
     } else if (roll < 87) {
       t.Click(pick(800), platform::MenuBar::kHeight + pick(600 - platform::MenuBar::kHeight));
     } else if (roll < 97) {
@@ -113,10 +108,7 @@ class Soak : public GameFixture {
   bool playGame(const std::string& layout, int difficulty) {
     StartGame(layout, difficulty);
     restarted_ = false;
-    triesWithoutAPair_ = 0;
-    for (int event = 0;
-         event < kMaxEvents && triesWithoutAPair_ < kTriesWithoutAPair && !game().Ended();
-         ++event) {
+    for (int event = 0; event < kMaxEvents && !game().Ended(); ++event) {
       playOneEvent();
       ++figures.events;
       const std::string broken = BrokenInvariant(game());
@@ -127,8 +119,9 @@ class Soak : public GameFixture {
       }
     }
     if (!game().Ended()) {
-      ++figures.stalled;
-      return true;
+      ADD_FAILURE() << "game " << figures.games << " (" << layout << ", difficulty " << difficulty
+                    << ") neither won nor lost after " << kMaxEvents << " events";
+      return false;
     }
     const bool won = game().Lheadline.Caption() == "You win";
     ++(won ? figures.wins : figures.losses);
@@ -146,7 +139,6 @@ class Soak : public GameFixture {
   PlayerBot bot{t, game()};
   std::mt19937 events_;
   bool restarted_ = false;
-  int triesWithoutAPair_ = 0;
   Figures figures;
 };
 
@@ -163,11 +155,11 @@ TEST_F(Soak, EveryEventOfManyGamesLeavesTheBoardWhole) {
     if (!playGame(paths[game % paths.size()], difficulty)) break;
   }
   std::cout << "Soak: " << figures.games << " games, " << figures.wins << " won, " << figures.losses
-            << " lost, " << figures.stalled << " left with no pair found; " << figures.events
-            << " events checked (" << figures.pauses << " pauses, " << figures.restarts
-            << " restarts, " << figures.saves << " saves, " << figures.loads << " loads)\n";
+            << " lost; " << figures.events << " events checked (" << figures.pauses << " pauses, "
+            << figures.hints << " hints, " << figures.restarts << " restarts, " << figures.saves
+            << " saves, " << figures.loads << " loads)\n";
   EXPECT_EQ(figures.games, games);
-  EXPECT_EQ(figures.wins + figures.losses + figures.stalled, games);
+  EXPECT_EQ(figures.wins + figures.losses, games) << "every game ended, won or lost";
   EXPECT_GT(figures.wins, 0) << "the bot wins some games";
   EXPECT_GT(figures.loads, 0) << "saved games were loaded";
 }

@@ -108,7 +108,7 @@ TEST(FixQueue, KeepsIdenticalPairsAndTwentyNineOrThirtyTiles) {
 
 TEST(FindDropSpot, NeverPicksARejectedStack) {
   BoardGrid board;
-  board(1, 1, 1) = 3;                               // the last selection's cell
+  board(1, 1, 1) = 3;                               // the selected tile's cell
   for (int l = 1; l <= 5; ++l) board(2, 1, l) = 4;  // full
   board(3, 1, 1) = 7;                               // same kind as the head
   // Eligible stacks of two everywhere in rows 3 to 12; row 2 stays empty.
@@ -119,7 +119,7 @@ TEST(FindDropSpot, NeverPicksARejectedStack) {
     }
   Pcg32 random(11);
   for (int i = 0; i < 500; ++i) {
-    const auto spot = FindDropSpot(board, 7, 1, 1, random);
+    const auto spot = FindDropSpot(board, 7, Cell{1, 1}, random);
     ASSERT_TRUE(spot.has_value());
     EXPECT_GE(spot->r, 3);
     EXPECT_EQ(spot->layer, 3);
@@ -128,8 +128,12 @@ TEST(FindDropSpot, NeverPicksARejectedStack) {
   rejectedOnly(1, 1, 1) = 3;
   rejectedOnly(3, 1, 1) = 7;
   for (int l = 1; l <= 5; ++l) rejectedOnly(2, 1, l) = 4;
-  EXPECT_FALSE(FindDropSpot(rejectedOnly, 7, 1, 1, random).has_value());
-  EXPECT_FALSE(FindDropSpot(BoardGrid{}, 1, 0, 0, random).has_value()) << "empty board";
+  EXPECT_FALSE(FindDropSpot(rejectedOnly, 7, Cell{1, 1}, random).has_value());
+  EXPECT_FALSE(AnyStackCanTake(rejectedOnly, 7, Cell{1, 1}));
+  EXPECT_TRUE(AnyStackCanTake(rejectedOnly, 7, std::nullopt)) << "with nothing selected";
+  EXPECT_EQ(FindDropSpot(rejectedOnly, 7, std::nullopt, random)->c, 1);
+  EXPECT_FALSE(FindDropSpot(BoardGrid{}, 1, std::nullopt, random).has_value()) << "empty board";
+  EXPECT_FALSE(AnyStackCanTake(BoardGrid{}, 1, std::nullopt));
 }
 
 TEST(IsBlocked, OnlyBothNeighboursOnTheSameLayerBlock) {
@@ -154,25 +158,6 @@ TEST(PairPoints, FollowTheFormula) {
   EXPECT_EQ(PairPoints(2, 60, 35), 73);
   EXPECT_EQ(PairPoints(1, 4, 500), 1);
   EXPECT_EQ(PairPoints(3, 0, 0), 30);
-}
-
-TEST(Geometry, CornersCellsAndHits) {
-  EXPECT_EQ(TileCorner(1, 1, 1), (platform::Point{80, 50}));
-  EXPECT_EQ(TileCorner(1, 1, 5), (platform::Point{92, 30}));
-  EXPECT_EQ(TileCorner(16, 12, 1), (platform::Point{680, 490}));
-  EXPECT_EQ(MarkerCorner(5, 4, 2), (platform::Point{249, 168}));
-  EXPECT_EQ(SheetCell(1), (platform::Point{0, 0}));
-  EXPECT_EQ(SheetCell(7), (platform::Point{0, 40}));
-  EXPECT_EQ(SheetCell(35), (platform::Point{160, 200}));
-  const struct {
-    int x, y, c, r;
-  } hits[] = {{80, 40, 1, 1},     {119, 79, 1, 1},    {79, 40, 0, 1},
-              {719, 519, 16, 12}, {720, 520, 17, 13}, {-1, -1, -2, -1}};
-  for (const auto& h : hits) {
-    const Cell cell = HitCell(h.x, h.y);
-    EXPECT_EQ(cell.c, h.c) << h.x;
-    EXPECT_EQ(cell.r, h.r) << h.y;
-  }
 }
 
 TEST(ReadLayout, ReadsThirteenLinesAndIgnoresTheRest) {

@@ -50,15 +50,4 @@ TEST(KeyboardCursor, StartsOnTheFirstStackInReadingOrder) {
   EXPECT_EQ(empty.r, 1);
 }
 
-TEST(KeyboardCursor, EveryCellsCentreIsClickedAsThatCell) {
-  for (int c = 1; c <= kColumns; ++c) {
-    for (int r = 1; r <= kRows; ++r) {
-      const platform::Point at = CellCentre({c, r});
-      const Cell hit = HitCell(at.x, at.y);
-      EXPECT_EQ(hit.c, c);
-      EXPECT_EQ(hit.r, r);
-    }
-  }
-}
-
 }  // namespace

@@ -1,7 +1,9 @@
-// The game state played alone by a restless bot over every shipped layout at every
-// difficulty: pairs, stray clicks, time passing, pauses, saves and loads, a restart; after
-// every transition the state must be whole. QUORVEL_SOAK_GAMES sets the number of games
-// (2,000 here; `make soak` plays 100,000).
+// The game state played alone over every shipped layout at every difficulty. A restless bot
+// mixes pairs, stray clicks, time passing, hints, pauses, saves and loads and a restart;
+// after every transition the state must be whole, and every game must end, won or lost.
+// QUORVEL_SOAK_GAMES sets its number of games (2,000 here; `make soak` plays 100,000). A
+// steady player, who takes the first free pair every 2 seconds, shows how hard each
+// difficulty is.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "rules/BoardPixels.h"
 #include "rules/GameState.h"
 #include "support/StateBot.h"
 #include "support/StateInvariants.h"
@@ -24,17 +27,24 @@ int gamesToPlay() {
 }
 
 struct Figures {
-  long games = 0, won = 0, lost = 0, stuck = 0, events = 0, loads = 0, restarts = 0;
+  long games = 0, won = 0, lostAtLimit = 0, lostStalled = 0, events = 0, loads = 0, restarts = 0,
+       hints = 0;
 
   Figures& operator+=(const Figures& other) {
     games += other.games;
     won += other.won;
-    lost += other.lost;
-    stuck += other.stuck;
+    lostAtLimit += other.lostAtLimit;
+    lostStalled += other.lostStalled;
     events += other.events;
     loads += other.loads;
     restarts += other.restarts;
+    hints += other.hints;
     return *this;
+  }
+
+  void Count(GameEnd end) {
+    ++games;
+    ++(end == GameEnd::Won ? won : end == GameEnd::LostAtLimit ? lostAtLimit : lostStalled);
   }
 };
 
@@ -53,48 +63,104 @@ std::vector<LayoutFile> shippedLayouts() {
   return layouts;
 }
 
-// One restless player, playing the games it is given one after another.
+// Far more events than any game needs: a game still running after them never ends.
+constexpr int kMaxEvents = 100000;
+
+// What every player shares: a game dealt from a seed, the piece timer's time, and the
+// invariants checked after each transition.
 class Player {
  public:
-  // A player who finds no pair this many times in a row leaves the game: stalled (no pair,
-  // and no stack that a tile may drop on) or only slow.
-  static constexpr int kTriesWithoutAPair = 50;
-  // Far more events than any game that goes anywhere needs.
-  static constexpr int kMaxEvents = 20000;
+  Figures figures;
 
-  // Plays one game to its end or until the player gives up; false, with a failure, when an
-  // invariant breaks.
-  bool PlayGame(const LayoutFile& file, int difficulty, std::uint64_t seed) {
+ protected:
+  void deal(const LayoutFile& file, int difficulty, std::uint64_t seed) {
     state_ = {};
     seed_ = seed;
     deal_.Seed(seed);
-    events_.Seed(seed, 7);
-    saved_.reset();
-    moves_ = 0;
-    restarted_ = false;
     state_.LayoutFile = file.path;
     state_.Difficulty = static_cast<std::int8_t>(difficulty);
-    startTimer();
     ClearGame(state_);
     DealLayout(state_, file.layout, deal_);
-    if (!whole("the deal")) return false;
-    int tries = 0;
-    for (int event = 0;
-         event < kMaxEvents && tries < kTriesWithoutAPair && !state_.Ended && !broken_; ++event) {
+    startTimer();
+    whole("the deal");
+  }
+
+  // The piece timer ticks as often as ms lets it while the game runs.
+  void pass(int ms) {
+    const int interval = PieceInterval(state_.Difficulty);
+    while (!state_.Paused && ms >= untilTick_) {
+      ms -= untilTick_;
+      untilTick_ = interval;
+      Tick(state_, interval, deal_);
+      if (!whole("a tick")) return;
+    }
+    untilTick_ -= state_.Paused ? 0 : ms;
+  }
+
+  void click(Cell cell) {
+    ClickCell(state_, cell);
+    whole("a click");
+  }
+
+  // Continuing starts the piece timer's interval afresh.
+  void startTimer() { untilTick_ = PieceInterval(state_.Difficulty); }
+
+  // Checks the invariants, counted as an event checked.
+  bool whole(const char* after) {
+    ++figures.events;
+    const std::string broken = BrokenInvariant(state_);
+    if (broken.empty()) return true;
+    fail(broken + " after " + after);
+    return false;
+  }
+
+  // Counts a game that ended; one left running is a failure.
+  bool finish() {
+    if (!broken_ && !state_.Ended()) fail("neither won nor lost after its events");
+    if (broken_) return false;
+    figures.Count(state_.End);
+    return true;
+  }
+
+  void fail(const std::string& what) {
+    ADD_FAILURE() << what << " of game " << seed_ << " (" << state_.LayoutFile << ", difficulty "
+                  << int{state_.Difficulty} << ")";
+    broken_ = true;
+  }
+
+  GameState state_;
+  std::uint64_t seed_ = 0;
+  Pcg32 deal_;
+  int untilTick_ = 0;
+  bool broken_ = false;
+};
+
+// A restless player, playing the games it is given one after another.
+class RestlessPlayer : public Player {
+ public:
+  // Plays one game to its end; false, with a failure, when an invariant breaks or the game
+  // does not end.
+  bool PlayGame(const LayoutFile& file, int difficulty, std::uint64_t seed) {
+    events_.Seed(seed, 7);
+    saved_.reset();
+    restarted_ = false;
+    deal(file, difficulty, seed);
+    for (int event = 0; event < kMaxEvents && !state_.Ended() && !broken_; ++event) {
       const int roll = events_.Random(100);
       if (state_.Paused) {
-        // Continuing starts the piece timer's interval afresh.
-        state_.Paused = false;
+        PauseGame(state_, false);
         startTimer();
         whole("continuing");
-      } else if (roll < 75) {
-        tries = playPair() ? 0 : tries + 1;
-      } else if (roll < 87) {
-        click(HitCell(events_.Random(800), events_.Random(581)));
-      } else if (roll < 97) {
+      } else if (roll < 72) {
+        playPair();
+      } else if (roll < 84) {
+        click(HitStack(state_.Board, {events_.Random(800), events_.Random(581)}));
+      } else if (roll < 94) {
         pass(events_.Random(12000));
+      } else if (roll < 96) {
+        hint();
       } else if (roll < 98) {
-        state_.Paused = true;
+        PauseGame(state_, true);
         whole("a pause");
       } else if (roll < 99) {
         saveOrLoad();
@@ -107,43 +173,33 @@ class Player {
         whole("a restart");
       }
     }
-    if (broken_) return false;
-    const bool won = state_.Ended && state_.PieceCount <= 1;
-    ++(won ? figures.won : state_.Ended ? figures.lost : figures.stuck);
-    ++figures.games;
-    return true;
+    return finish();
   }
 
-  Figures figures;
-
  private:
-  // The bot's pair, with time passing between its clicks; false when no pair is free, after
-  // moving the last selection away so that the timer may drop onto its old cell's
-  // neighbours.
-  bool playPair() {
+  // The bot's pair, with time passing between its clicks; with no pair free it waits.
+  void playPair() {
     // A selection left over would pair with, or be ended by, the first click.
     if (state_.PieceSelected) click({state_.SelCol, state_.SelRow});
     const auto pair = FindFreePair(state_);
     if (!pair) {
-      moveLastSelection();
       pass(events_.Random(4000));
-      return false;
+      return;
     }
     click(pair->first);
     pass(events_.Random(4000));
-    if (state_.Ended || !state_.PieceSelected) return true;
+    if (state_.Ended() || !state_.PieceSelected) return;
     // A drop may have covered or hemmed in the partner; any free tile of the kind will do.
     click(FreePartner(state_, pair->first).value_or(pair->first));
-    return true;
   }
 
-  void moveLastSelection() {
-    const auto cells = FreeTilesAwayFromSelection(state_);
-    if (cells.empty()) return;
-    const Cell cell = cells[static_cast<std::size_t>(moves_++) % cells.size()];
-    if (state_.PieceSelected) click({state_.SelCol, state_.SelRow});
-    click(cell);
-    click(cell);
+  void hint() {
+    const std::int32_t score = state_.Score;
+    const HintResult hint = TakeHint(state_);
+    ++figures.hints;
+    if (!whole("a hint")) return;
+    EXPECT_EQ(state_.Score, score - hint.cost);
+    EXPECT_EQ(hint.pair.has_value(), FindFreePair(state_).has_value());
   }
 
   void saveOrLoad() {
@@ -160,78 +216,90 @@ class Player {
     EXPECT_EQ(state_.PieceCount, saved_->layout.tileCount);
   }
 
-  void click(Cell cell) {
-    ClickCell(state_, cell);
-    whole("a click");
-  }
-
-  // The piece timer ticks as often as ms lets it while the game runs.
-  void pass(int ms) {
-    const int interval = PieceInterval(state_.Difficulty);
-    while (!state_.Paused && ms >= untilTick_) {
-      ms -= untilTick_;
-      untilTick_ = interval;
-      Tick(state_, interval, deal_);
-      if (!whole("a tick")) return;
-    }
-    untilTick_ -= state_.Paused ? 0 : ms;
-  }
-
-  void startTimer() { untilTick_ = PieceInterval(state_.Difficulty); }
-
-  // Checks the invariants, counted as an event checked.
-  bool whole(const char* after) {
-    ++figures.events;
-    const std::string broken = BrokenInvariant(state_);
-    if (broken.empty()) return true;
-    ADD_FAILURE() << broken << " after " << after << " of game " << seed_ << " ("
-                  << state_.LayoutFile << ", difficulty " << int{state_.Difficulty} << ")";
-    broken_ = true;
-    return false;
-  }
-
-  GameState state_;
-  std::uint64_t seed_ = 0;
-  Pcg32 deal_, events_;
+  Pcg32 events_;
   std::optional<SavedGame> saved_;
-  int untilTick_ = 0;
-  int moves_ = 0;
   bool restarted_ = false;
-  bool broken_ = false;
 };
 
-// The games are shared out among the machine's cores; game g is the same game whichever
-// player plays it.
-TEST(GameSoak, EveryTransitionOfManyGamesLeavesTheStateWhole) {
-  const auto layouts = shippedLayouts();
-  ASSERT_FALSE(layouts.empty());
-  const long games = gamesToPlay();
+// Plays `games` games shared out among the machine's cores, each with its own player of
+// kind P; game g is the same game whichever player plays it. `play` deals and plays game g.
+template <class P, class Play>
+Figures playShared(long games, Play play) {
   const long workers = std::clamp<long>(std::thread::hardware_concurrency(), 1, 8);
-  std::vector<Player> players(static_cast<std::size_t>(workers));
+  std::vector<P> players(static_cast<std::size_t>(workers));
   std::vector<std::thread> threads;
   for (long w = 0; w < workers; ++w)
     threads.emplace_back([&, w] {
-      Player& player = players[static_cast<std::size_t>(w)];
-      for (long game = w; game < games; game += workers) {
-        // Every layout at every difficulty, in turn.
-        const auto index = static_cast<std::size_t>(game);
-        const int difficulty = static_cast<int>(index / layouts.size() % 3) + 1;
-        if (!player.PlayGame(layouts[index % layouts.size()], difficulty, index)) return;
-      }
+      P& player = players[static_cast<std::size_t>(w)];
+      for (long game = w; game < games; game += workers)
+        if (!play(player, static_cast<std::size_t>(game))) return;
     });
   Figures figures;
   for (long w = 0; w < workers; ++w) {
     threads[static_cast<std::size_t>(w)].join();
     figures += players[static_cast<std::size_t>(w)].figures;
   }
-  std::cout << "soak: " << figures.games << " games, " << figures.won << " won, " << figures.lost
-            << " lost, " << figures.stuck << " stuck, " << figures.events << " events checked\n";
-  EXPECT_EQ(figures.games, games);
-  EXPECT_EQ(figures.won + figures.lost + figures.stuck, games);
+  return figures;
+}
+
+TEST(GameSoak, EveryGameEndsAndEveryTransitionLeavesTheStateWhole) {
+  const auto layouts = shippedLayouts();
+  ASSERT_FALSE(layouts.empty());
+  const long games = gamesToPlay();
+  const Figures figures =
+      playShared<RestlessPlayer>(games, [&](RestlessPlayer& player, std::size_t game) {
+        // Every layout at every difficulty, in turn.
+        const int difficulty = static_cast<int>(game / layouts.size() % 3) + 1;
+        return player.PlayGame(layouts[game % layouts.size()], difficulty, game);
+      });
+  std::cout << "soak: " << figures.games << " games, " << figures.won << " won, "
+            << figures.lostAtLimit << " lost at the limit, " << figures.lostStalled
+            << " lost stalled, " << figures.events << " events checked\n";
+  EXPECT_EQ(figures.games, games) << "every game ended, won or lost";
   EXPECT_GT(figures.won, 0) << "the bot wins some games";
-  EXPECT_GT(figures.lost, 0) << "the timer wins some games";
+  EXPECT_GT(figures.lostAtLimit + figures.lostStalled, 0) << "the timer wins some games";
   EXPECT_GT(figures.loads, 0) << "saved games were loaded";
   EXPECT_GT(figures.restarts, 0) << "games were restarted";
+  EXPECT_GT(figures.hints, 0) << "hints were taken";
+}
+
+// A steady player: every 2 seconds of play it takes the first free pair in reading order,
+// and when none is free it waits for the next 2 seconds.
+class SteadyPlayer : public Player {
+ public:
+  static constexpr int kThinkMs = 2000;
+
+  bool PlayGame(const LayoutFile& file, int difficulty, std::uint64_t seed) {
+    deal(file, difficulty, seed);
+    for (int move = 0; move < kMaxEvents && !state_.Ended() && !broken_; ++move) {
+      pass(kThinkMs);
+      if (state_.Ended()) break;
+      if (const auto pair = FindFreePair(state_.Board)) {
+        click({pair->first.c, pair->first.r});
+        click({pair->second.c, pair->second.r});
+      }
+    }
+    return finish();
+  }
+};
+
+TEST(GameSoak, ASteadyPlayerEndsEveryGameAndShowsHowHardEachDifficultyIs) {
+  const auto layouts = shippedLayouts();
+  ASSERT_FALSE(layouts.empty());
+  constexpr long kDeals = 100;  // of each layout at each difficulty
+  for (int difficulty = 1; difficulty <= 3; ++difficulty) {
+    const long games = kDeals * static_cast<long>(layouts.size());
+    const Figures figures =
+        playShared<SteadyPlayer>(games, [&](SteadyPlayer& player, std::size_t game) {
+          return player.PlayGame(layouts[game % layouts.size()], difficulty,
+                                 game + 1000000 * static_cast<std::size_t>(difficulty));
+        });
+    std::cout << "steady player, difficulty " << difficulty << ": " << figures.games << " games, "
+              << figures.won << " won (" << 100 * figures.won / games << " %), "
+              << figures.lostAtLimit << " lost at the limit, " << figures.lostStalled
+              << " lost stalled\n";
+    EXPECT_EQ(figures.games, games) << "every game ended, won or lost";
+  }
 }
 
 }  // namespace

@@ -100,7 +100,7 @@ TEST(ClickCell, TheLastPairWinsAndAPausedGameIgnoresClicks) {
   const ClickResult win = ClickCell(state, {10, 3});
   EXPECT_EQ(win.outcome, ClickOutcome::Won);
   EXPECT_EQ(win.points, 1) << "never below 1";
-  EXPECT_TRUE(state.Ended);
+  EXPECT_TRUE(state.Ended());
   EXPECT_TRUE(state.Paused);
   const ClickResult ignored = ClickCell(state, {5, 9});
   EXPECT_EQ(ignored.outcome, ClickOutcome::Nothing);
@@ -110,11 +110,13 @@ TEST(ClickCell, TheLastPairWinsAndAPausedGameIgnoresClicks) {
 
 TEST(Tick, DropsOnlyWhereTheRulesAllowAndLosesAtTheLimit) {
   Pcg32 random(5);
-  GameState blocked = GameOn({{4, 4, 1, 3}});  // the head's own kind on the only stack
+  // The head's own kind on both stacks, whose tops make a free pair.
+  GameState blocked = GameOn({{4, 4, 1, 3}, {9, 9, 1, 3}});
   const TickResult none = Tick(blocked, 7000, random);
   EXPECT_EQ(none.outcome, TickOutcome::Nothing);
   EXPECT_EQ(blocked.Seconds, 7);
-  EXPECT_EQ(blocked.PieceCount, 1);
+  EXPECT_EQ(blocked.PieceCount, 2);
+  EXPECT_FALSE(blocked.Ended());
 
   Tiles row;
   for (int c = 1; c <= kColumns; ++c) row.emplace_back(c, 4, 1, 9);
@@ -129,11 +131,139 @@ TEST(Tick, DropsOnlyWhereTheRulesAllowAndLosesAtTheLimit) {
 
   state.MaxPieces = 18;
   EXPECT_EQ(Tick(state, 3500, random).outcome, TickOutcome::Lost);
-  EXPECT_TRUE(state.Ended);
+  EXPECT_EQ(state.End, GameEnd::LostAtLimit);
   EXPECT_TRUE(state.Paused);
   const TickResult afterwards = Tick(state, 3500, random);
   EXPECT_EQ(afterwards.outcome, TickOutcome::Nothing);
   EXPECT_EQ(state.Seconds, 6) << "a paused game's clock stands still";
+}
+
+// Two full stacks at the edges, free but of different faces: no pair, and no stack can
+// take a tile.
+Tiles TwoFullStacks() {
+  Tiles tiles;
+  for (int l = 1; l <= kLayers; ++l) {
+    tiles.emplace_back(1, 2, l, l);
+    tiles.emplace_back(16, 2, l, 5 + l);
+  }
+  return tiles;
+}
+
+TEST(Tick, AGameThatCanNoLongerChangeIsLostAtOnceWithWhatATickSays) {
+  Pcg32 random(6);
+  GameState state = GameOn(TwoFullStacks());
+  EXPECT_TRUE(IsStalled(state));
+  const TickResult tick = Tick(state, 7000, random);
+  EXPECT_EQ(tick.outcome, TickOutcome::Lost);
+  EXPECT_EQ(state.End, GameEnd::LostStalled);
+  EXPECT_TRUE(state.Paused);
+  EXPECT_EQ(state.PieceCount, 10);
+  EXPECT_EQ(tick.comment, "There is now 10 Pieces on the board. 7 Seconds elapsed.");
+  EXPECT_EQ(BrokenInvariant(state), "");
+}
+
+TEST(ClickCell, APairThatLeavesAGameUnableToChangeLosesIt) {
+  Tiles tiles = TwoFullStacks();
+  tiles.emplace_back(5, 7, 1, 9);
+  tiles.emplace_back(11, 7, 1, 9);
+  GameState state = GameOn(tiles);
+  state.Seconds = 21;
+  ClickCell(state, {5, 7});
+  EXPECT_FALSE(IsStalled(state));
+  const ClickResult click = ClickCell(state, {11, 7});
+  EXPECT_EQ(click.outcome, ClickOutcome::Lost);
+  EXPECT_EQ(state.End, GameEnd::LostStalled);
+  EXPECT_EQ(click.comment, "10 pieces on the board. 26 points.");
+  EXPECT_EQ(BrokenInvariant(state), "");
+}
+
+// Two full stacks of five: the game can change only while their tops make a pair, since
+// neither stack can take a tile.
+TEST(DealLayout, ADealThatCanNeverChangeIsLostAtOnce) {
+  int lost = 0;
+  for (std::uint64_t seed = 0; seed < 30; ++seed) {
+    GameState state;
+    Pcg32 random(seed);
+    state.Difficulty = 1;
+    DealLayout(state, LayoutOf({"5500000000000000"}), random);
+    const bool pair = state.Board(1, 1, 5) == state.Board(2, 1, 5);
+    EXPECT_EQ(state.Ended(), !pair) << seed;
+    EXPECT_EQ(state.Paused, !pair) << seed;
+    lost += pair ? 0 : 1;
+    EXPECT_EQ(BrokenInvariant(state), "") << seed;
+  }
+  EXPECT_GT(lost, 0);
+  EXPECT_LT(lost, 30);
+}
+
+TEST(Tick, KeepsOffTheSelectedCellOnlyWhileATileIsSelected) {
+  Pcg32 random(8);
+  // The queue gives kind 3 first: B takes one and then no more, A only while let go.
+  GameState state = GameOn({{1, 1, 1, 5}, {16, 12, 1, 6}});
+  ClickCell(state, {1, 1});
+  const TickResult first = Tick(state, 7000, random);
+  EXPECT_EQ(first.outcome, TickOutcome::Dropped);
+  EXPECT_EQ(first.spot.c, 16);
+  EXPECT_FALSE(TileCanFall(state));
+  const TickResult kept = Tick(state, 7000, random);
+  EXPECT_EQ(kept.outcome, TickOutcome::Nothing) << "only the selected tile's cell could take it";
+  EXPECT_FALSE(state.Ended()) << "the player can let it go";
+  EXPECT_EQ(NoFreePairNote(state),
+            "No free pair: let go of the selected tile so that the next can fall.");
+  EXPECT_EQ(TakeHint(state).comment,
+            "Hint: no pair is free. Let go of the selected tile so that the next can fall.");
+  ClickCell(state, {1, 1});
+  EXPECT_EQ(NoFreePairNote(state), "No free pair: wait for the next tile.");
+  EXPECT_EQ(TakeHint(state).comment, "Hint: no pair is free. Wait for the next tile.");
+  const TickResult freed = Tick(state, 7000, random);
+  EXPECT_EQ(freed.outcome, TickOutcome::Dropped);
+  EXPECT_EQ(freed.spot.c, 1);
+  EXPECT_EQ(freed.spot.layer, 2);
+  EXPECT_EQ(NoFreePairNote(state), "") << "both tops are now of kind 3";
+}
+
+TEST(PauseGame, PausesAndContinuesButAnEndedGameStaysPaused) {
+  GameState state = GameOn({{3, 3, 1, 4}, {10, 3, 1, 4}});
+  EXPECT_EQ(PauseGame(state, true), "The game is paused");
+  EXPECT_TRUE(state.Paused);
+  EXPECT_EQ(PauseGame(state, true), "The game is paused") << "said again";
+  EXPECT_EQ(PauseGame(state, false), "The game continues");
+  EXPECT_FALSE(state.Paused);
+  ClickCell(state, {3, 3});
+  ClickCell(state, {10, 3});
+  ASSERT_EQ(state.End, GameEnd::Won);
+  EXPECT_EQ(PauseGame(state, false), "");
+  EXPECT_TRUE(state.Paused);
+}
+
+TEST(TakeHint, CostsWhatItsPairWouldScoreButNeverMoreThanTheScore) {
+  const struct {
+    std::int32_t score, cost;
+    const char* comment;
+  } cases[] = {
+      // Difficulty 2, 4 tiles (2 after the pair), 0 seconds: the pair is worth 22.
+      {100, 22, "Hint: the marked tiles match. It cost 22 points."},
+      {22, 22, "Hint: the marked tiles match. It cost 22 points."},
+      {5, 5, "Hint: the marked tiles match. It cost 5 points, all the score there was."},
+      {0, 0, "Hint: the marked tiles match. With a score of 0 it costs nothing."},
+  };
+  for (const auto& test : cases) {
+    GameState state = GameOn({{3, 3, 1, 4}, {10, 3, 1, 4}, {5, 8, 1, 1}, {9, 8, 1, 2}});
+    state.Score = test.score;
+    const HintResult hint = TakeHint(state);
+    ASSERT_TRUE(hint.pair) << test.score;
+    EXPECT_EQ(hint.pair->first, (TilePlace{3, 3, 1}));
+    EXPECT_EQ(hint.cost, test.cost) << test.score;
+    EXPECT_EQ(state.Score, test.score - test.cost);
+    EXPECT_EQ(hint.comment, test.comment);
+  }
+  GameState paused = GameOn({{3, 3, 1, 4}, {10, 3, 1, 4}});
+  paused.Score = 50;
+  PauseGame(paused, true);
+  const HintResult none = TakeHint(paused);
+  EXPECT_FALSE(none.pair);
+  EXPECT_EQ(none.comment, "");
+  EXPECT_EQ(paused.Score, 50);
 }
 
 TEST(GameState, ASeedReproducesADeal) {

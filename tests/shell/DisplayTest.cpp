@@ -213,8 +213,9 @@ TEST_F(ActivationTest, PausesARunningGameAndContinuesIt) {
 
 TEST_F(ActivationTest, AnEndedGameStaysEnded) {
   StartGame(dir.path() + "Layout/Pyramid.slo", 1);
-  game().SendMessage("You lost", "Too many tiles.");
+  game().State.End = GameEnd::LostAtLimit;
   game().PauseSurface(true);
+  game().SendMessage("You lost", "Too many tiles.");
   ASSERT_TRUE(game().Ended());
   t.app().Dispatch({.type = platform::EventType::Deactivate});
   t.app().Dispatch({.type = platform::EventType::Restore});

@@ -1,5 +1,6 @@
 #include "support/GameFixture.h"
 
+#include "rules/BoardPixels.h"
 #include "rules/ScrambledLines.h"
 
 std::string GameFixture::WriteLayout(const std::string& name, int tileCount,
@@ -23,6 +24,7 @@ void GameFixture::SetBoard(const std::vector<std::tuple<int, int, int, int>>& ti
 }
 
 void GameFixture::ClickCell(int c, int r) {
-  // The middle of the cell's fixed grid square, in window pixels below the menu bar.
-  t.Click(40 * c + 60, 40 * r + 20 + platform::MenuBar::kHeight);
+  // In window pixels, below the menu bar.
+  const platform::Point at = CellCentre({c, r});
+  t.Click(at.x, at.y + platform::MenuBar::kHeight);
 }

@@ -1,12 +1,12 @@
 #include "support/PlayerBot.h"
 
-#include <vector>
-
 #include "platform/Menu.h"
+#include "rules/BoardPixels.h"
 
 void PlayerBot::ClickCell(int c, int r) {
-  // The middle of the cell's fixed grid square, in window pixels below the menu bar.
-  t_.Click(40 * c + 60, 40 * r + 20 + platform::MenuBar::kHeight);
+  // In window pixels, below the menu bar.
+  const platform::Point at = CellCentre({c, r});
+  t_.Click(at.x, at.y + platform::MenuBar::kHeight);
 }
 
 std::optional<std::pair<Cell, Cell>> PlayerBot::FindFreePair() const {
@@ -28,25 +28,12 @@ bool PlayerBot::PlayPair(const std::function<void()>& between) {
   return true;
 }
 
-void PlayerBot::MoveLastSelection() {
-  const std::vector<Cell> cells = FreeTilesAwayFromSelection(game_.State);
-  if (cells.empty()) return;
-  // Taking each free tile in turn lets every other stack receive tiles.
-  const Cell cell = cells[static_cast<std::size_t>(moves_++) % cells.size()];
-  if (game_.State.PieceSelected) ClickCell(game_.State.SelCol, game_.State.SelRow);
-  ClickCell(cell.c, cell.r);
-  ClickCell(cell.c, cell.r);
-}
-
 bool PlayerBot::PlayGame(int thinkMs) {
-  // A board can stall: no free pair, and no stack that the timer may drop onto.
-  constexpr int kPatience = 100;
-  int idle = 0;
-  while (!game_.Ended() && idle < kPatience) {
-    const std::int32_t before = game_.State.PieceCount;
+  // Every game ends, won or lost, long before this.
+  constexpr int kMaxRounds = 10000;
+  for (int round = 0; round < kMaxRounds && !game_.Ended(); ++round) {
     advance(thinkMs);
-    if (!game_.Ended() && !PlayPair([&] { advance(thinkMs); })) MoveLastSelection();
-    idle = game_.State.PieceCount == before ? idle + 1 : 0;
+    if (!game_.Ended()) PlayPair([&] { advance(thinkMs); });
   }
   return game_.Ended() && game_.Lheadline.Caption() == "You win";
 }

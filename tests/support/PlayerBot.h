@@ -19,12 +19,8 @@ class PlayerBot {
   // Clicks away a free pair, running `between` (the clock moving on, say) between the two
   // clicks, after which the second tile is looked for again. False when no pair is free.
   bool PlayPair(const std::function<void()>& between = {});
-  // Selects and lets go a free tile away from the last selection's cell, which the piece
-  // timer never fills: a board with no free pair then gets its tiles elsewhere.
-  void MoveLastSelection();
   // Plays pairs, letting thinkMs pass before each and between its clicks, until the game
-  // ends; true when it is won. When no pair is free it moves the last selection and waits
-  // for the piece timer, and gives up on a board that stays stalled.
+  // ends; true when it is won. When no pair is free it waits for the piece timer.
   bool PlayGame(int thinkMs);
 
  private:
@@ -32,5 +28,4 @@ class PlayerBot {
 
   TestApp& t_;
   TFgame& game_;
-  int moves_ = 0;  // of the last selection, so far
 };

@@ -1,8 +1,5 @@
 #include "support/StateBot.h"
 
-#include <array>
-#include <vector>
-
 namespace {
 
 // The kind of the free top tile at (c, r); 0 when the stack is empty or its top blocked.
@@ -15,17 +12,9 @@ int freeKind(const GameState& state, int c, int r) {
 }  // namespace
 
 std::optional<std::pair<Cell, Cell>> FindFreePair(const GameState& state) {
-  // One pass: the first free tile of each kind waits for a second.
-  std::array<std::optional<Cell>, kMaxKinds + 2> first{};
-  for (int c = 1; c <= kColumns; ++c)
-    for (int r = 1; r <= kRows; ++r) {
-      const int kind = freeKind(state, c, r);
-      if (kind <= 0 || kind > kMaxKinds + 1) continue;
-      auto& waiting = first[static_cast<std::size_t>(kind)];
-      if (waiting) return std::pair{*waiting, Cell{c, r}};
-      waiting = Cell{c, r};
-    }
-  return std::nullopt;
+  const auto pair = FindFreePair(state.Board);
+  if (!pair) return std::nullopt;
+  return std::pair{Cell{pair->first.c, pair->first.r}, Cell{pair->second.c, pair->second.r}};
 }
 
 std::optional<Cell> FreePartner(const GameState& state, Cell of) {
@@ -34,13 +23,4 @@ std::optional<Cell> FreePartner(const GameState& state, Cell of) {
     for (int r = 1; r <= kRows; ++r)
       if ((c != of.c || r != of.r) && kind != 0 && freeKind(state, c, r) == kind) return Cell{c, r};
   return std::nullopt;
-}
-
-std::vector<Cell> FreeTilesAwayFromSelection(const GameState& state) {
-  std::vector<Cell> cells;
-  for (int c = 1; c <= kColumns; ++c)
-    for (int r = 1; r <= kRows; ++r)
-      if (freeKind(state, c, r) != 0 && (c != state.SelCol || r != state.SelRow))
-        cells.push_back({c, r});
-  return cells;
 }

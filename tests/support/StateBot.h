@@ -3,13 +3,10 @@
 // them through the click transition, with no window in between.
 #include <optional>
 #include <utility>
-#include <vector>
 
 #include "rules/GameState.h"
 
-// Two free top tiles of one kind, if the board has them.
+// Two free top tiles of one kind, if the board has them: the game's own first free pair.
 std::optional<std::pair<Cell, Cell>> FindFreePair(const GameState& state);
 // A free top tile of the kind of `of`'s top, other than `of`.
 std::optional<Cell> FreePartner(const GameState& state, Cell of);
-// The free top tiles away from the last selection's cell, which the piece timer never fills.
-std::vector<Cell> FreeTilesAwayFromSelection(const GameState& state);

@@ -69,9 +69,18 @@ std::string BrokenInvariant(const GameState& state) {
   if (auto fault = queueFault(state.TileQueue, maxKind); !fault.empty()) return fault;
   // A deal of fewer than four tiles starts at its limit (n + n div 4 = n), and the next drop
   // loses; beyond the limit, no game goes on.
-  if (!state.Ended && state.PieceCount > state.MaxPieces)
+  if (!state.Ended() && state.PieceCount > state.MaxPieces)
     return "PieceCount " + std::to_string(state.PieceCount) + " is past the loss limit " +
            std::to_string(state.MaxPieces) + " and the game goes on";
-  if (state.Ended && !state.Paused) return "an ended game is not paused";
+  if (state.Score < 0) return "Score " + std::to_string(state.Score) + " is below 0";
+  if (!state.Ended()) return IsStalled(state) ? "a game that can no longer change goes on" : "";
+  if (!state.Paused) return "an ended game is not paused";
+  if (state.End == GameEnd::Won && state.PieceCount > 1)
+    return "won with " + std::to_string(state.PieceCount) + " tiles on the board";
+  if (state.End == GameEnd::LostAtLimit && state.PieceCount < state.MaxPieces)
+    return "lost at the limit with " + std::to_string(state.PieceCount) + " tiles of " +
+           std::to_string(state.MaxPieces);
+  if (state.End == GameEnd::LostStalled && !IsStalled(state))
+    return "lost by a stall, yet the game could still change";
   return "";
 }

@@ -52,21 +52,14 @@ platform::Point inFrame(platform::Point origin, platform::Point onSurface) {
 }  // namespace
 
 // The hint must be seen: the Game menu's own click has just paused the game, so the hint
-// continues it. It costs the points its pair would score, the score never going below 0.
+// continues it.
 void TFgame::Hint1Click() {
   if (State.Paused) PauseSurface(false);
-  const auto pair = FindFreePair(State.Board);
-  if (!pair) {
-    AddComment("Hint: no pair is free. Wait for the next tile.");
-    return;
-  }
-  const std::int32_t cost = HintCost(State.Difficulty, State.PieceCount, State.Seconds);
-  const bool allThereWas = cost > State.Score;
-  State.Score = std::max(0, State.Score - cost);
+  const HintResult hint = TakeHint(State);
+  if (!hint.comment.empty()) AddComment(hint.comment);
+  if (!hint.pair) return;
   showScore();
-  AddComment("Hint: the marked tiles match. It cost " + std::to_string(cost) + " points" +
-             (allThereWas ? "; the score stops at 0." : "."));
-  Helps.Hint = pair;
+  Helps.Hint = hint.pair;
   HintTimer.SetEnabled(false);
   HintTimer.SetEnabled(true);
   Surface.Invalidate();
@@ -82,10 +75,9 @@ void TFgame::clearHint() {
 // Told once when a drop leaves no free pair, not again at every tick while none is free.
 void TFgame::tellIfNoFreePair() {
   if (Ended()) return;
-  const bool none = !FindFreePair(State.Board);
-  if (none && !Helps.NoPairTold)
-    AddComment(CommentLine.Caption() + " No free pair: wait for the next tile.");
-  Helps.NoPairTold = none;
+  const std::string note = NoFreePairNote(State);
+  if (!note.empty() && !Helps.NoPairTold) AddComment(CommentLine.Caption() + " " + note);
+  Helps.NoPairTold = !note.empty();
 }
 
 void TFgame::paintMarks(platform::Bitmap& frame, platform::Point origin) const {

@@ -1,4 +1,4 @@
-#include "rules/Hint.h"
+#include "rules/FreePair.h"
 
 #include <array>
 
