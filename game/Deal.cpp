@@ -3,10 +3,12 @@
 #include "rules/GameTexts.h"
 
 void TFgame::FormatSurface() {
-  PieceTimer.SetEnabled(false);
+  runPieceTimer(false);
   ClearGame(State);
+  PieceBar.SetFill(0);
   drawBackground();
   showScore();
+  showTiles();
   clearHint();
   Helps = {};
 }

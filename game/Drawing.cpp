@@ -33,8 +33,10 @@ void TFgame::composeBoard() {
   }
 }
 
+// The tile counter is shown with each board, which every change of the tiles recomposes.
 void TFgame::BuildPiecesToSurface() {
   composeBoard();
+  showTiles();
   platform::Bitmap& surface = Surface.Canvas();
   surface.CopyRect({0, 0, Surface.Width(), Surface.Height()}, Unit.BoardBitmap,
                    {0, 0, Surface.Width(), Surface.Height()});

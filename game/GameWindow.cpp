@@ -31,6 +31,7 @@ TFgame::TFgame(platform::Application& app, TDataEvents& data)
       SoundPlayer(app),
       PieceTimer(app, 7000),
       HintTimer(app, 2000),
+      BarTimer(app, 200),
       data_(data) {
   CurImage.Hide();
   platform::LoadBitmapResource("CurImage", CurImage.Picture);
@@ -45,6 +46,8 @@ TFgame::TFgame(platform::Application& app, TDataEvents& data)
   CMDok.Transparent = true;
   Lscores.Align = platform::Alignment::Center;
   Lscores.Transparent = false;
+  Ltiles.Align = platform::Alignment::Center;
+  Ltiles.Transparent = false;
   CommentLine.Align = platform::Alignment::Center;
   CommentLine.Border = true;
   CommentLine.Transparent = false;
@@ -64,6 +67,7 @@ void TFgame::wireControls() {
   CMDok.OnClick = [this] { CMDokClick(); };
   PieceTimer.OnTimer = [this] { PieceTimerTimer(); };
   HintTimer.OnTimer = [this] { clearHint(); };
+  BarTimer.OnTimer = [this] { followPieceTimer(); };
   GamePlayer.OnNotify = [this] { GamePlayerNotify(); };
   Game1.OnClick = [this] { Game1Click(); };
   Newgame1.OnClick = [this] { Newgame1Click(); };

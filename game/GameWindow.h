@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/BoardSurface.h"
+#include "game/DropBar.h"
 #include "game/Helps.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
@@ -58,11 +59,17 @@ class TFgame : public platform::Form {
   platform::Label Lsentence{&Pmessage, {8, 44, 361, 69}, "Sentence"};
   platform::Image CMDok{&Pmessage, {104, 124, 169, 56}};
   platform::StaticText Lscores{this, {676, 8, 121, 13}, "Scores: 0"};
+  // The tiles on the board against the loss limit, beside the score, and the time to the
+  // next drop beneath.
+  platform::StaticText Ltiles{this, {555, 8, 121, 13}};
+  DropBar PieceBar{this, {559, 23, 113, 5}};
   platform::StaticText CommentLine{this, {4, 556, 793, 21}};
   platform::MediaPlayer GamePlayer;
   platform::MediaPlayer SoundPlayer;
   platform::Timer PieceTimer;
   platform::Timer HintTimer;
+  // Moves the bar on while the piece timer runs.
+  platform::Timer BarTimer;
 
   GameState State;
   // Seeded from the clock when the window is created; a test seeds it to replay a deal.
@@ -139,6 +146,9 @@ class TFgame : public platform::Form {
   void selectTile(const ClickResult& click);
   void removePair(const ClickResult& click);
   void showScore();
+  void showTiles();
+  void runPieceTimer(bool run);
+  void followPieceTimer();
   // Shows how the game ended, which the state has just decided.
   void endGame();
   void startGameMusic();

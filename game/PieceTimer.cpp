@@ -3,6 +3,7 @@
 
 void TFgame::PieceTimerTimer() {
   clearHint();
+  PieceBar.SetFill(0);
   const TickResult tick = Tick(State, PieceTimer.Interval(), Generator);
   if (tick.outcome == TickOutcome::Nothing) return;
   BuildPiecesToSurface();
@@ -21,11 +22,11 @@ void TFgame::PauseSurface(bool Pause) {
   AddComment(comment);
   if (Pause) {
     Pause1.Caption = "&Continue";
-    PieceTimer.SetEnabled(false);
+    runPieceTimer(false);
     drawBackground();
   } else {
     Pause1.Caption = "&Pause";
-    PieceTimer.SetEnabled(true);
+    runPieceTimer(true);
     BuildPiecesToSurface();
   }
 }

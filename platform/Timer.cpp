@@ -26,6 +26,12 @@ void Timer::SetEnabled(bool enabled) {
   enabled_ = enabled;
 }
 
+int Timer::Remaining() const {
+  if (!enabled_) return interval_;
+  const std::uint64_t now = app_.backend().Now();
+  return deadline_ > now ? static_cast<int>(deadline_ - now) : 0;
+}
+
 void Timer::restart() {
   deadline_ = app_.backend().Now() + static_cast<std::uint64_t>(interval_ > 0 ? interval_ : 1);
 }

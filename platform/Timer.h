@@ -19,6 +19,8 @@ class Timer {
   void SetInterval(int ms);
   bool Enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
+  // Milliseconds until the next tick; the whole interval while disabled.
+  int Remaining() const;
 
   std::function<void()> OnTimer;
 

@@ -63,6 +63,10 @@ SavedGame SnapshotOf(const GameState& state) {
           state.Difficulty, state.Seconds};
 }
 
+bool NearLossLimit(const GameState& state) {
+  return state.MaxPieces > 0 && 10 * state.PieceCount >= 9 * state.MaxPieces;
+}
+
 std::optional<Cell> KeptCell(const GameState& state) {
   if (!state.PieceSelected) return std::nullopt;
   return Cell{state.SelCol, state.SelRow};

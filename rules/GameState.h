@@ -52,6 +52,8 @@ void LoadSavedGame(GameState& state, const SavedGame& saved, Pcg32& random);
 // What a save of the game keeps.
 SavedGame SnapshotOf(const GameState& state);
 
+// The tiles on the board are in the last tenth before the loss limit.
+bool NearLossLimit(const GameState& state);
 // The cell the piece timer keeps off: the selected tile's, while one is selected.
 std::optional<Cell> KeptCell(const GameState& state);
 // Whether some stack may take the tile at the queue's head now.

@@ -13,6 +13,11 @@ std::string ScoreCaption(std::int32_t score) {
   return "Scores: " + std::to_string(score);
 }
 
+std::string TilesCaption(std::int32_t pieceCount, std::int32_t maxPieces) {
+  if (maxPieces == 0) return "";
+  return "Tiles " + std::to_string(pieceCount) + " / " + std::to_string(maxPieces);
+}
+
 std::string PairComment(std::int32_t pieceCount, std::int32_t points) {
   return std::to_string(pieceCount) + " pieces on the board. " + std::to_string(points) +
          " points.";

@@ -10,6 +10,8 @@ inline constexpr const char* kLossSentence = "You lost";
 inline constexpr const char* kStalledSentence = "No pair is free and no tile can fall: you lost";
 
 std::string ScoreCaption(std::int32_t score);
+// "Tiles 73 / 145": the tiles on the board and the loss limit; empty with no game dealt.
+std::string TilesCaption(std::int32_t pieceCount, std::int32_t maxPieces);
 std::string PairComment(std::int32_t pieceCount, std::int32_t points);
 std::string DropComment(std::int32_t pieceCount, std::int32_t seconds);
 std::string WinSentence(std::int32_t score);

@@ -13,7 +13,9 @@ class GameFrames : public GameFixture {
   }
 };
 
+// Half an interval after the deal, the bar beneath the tile counter is half full.
 TEST_F(GameFrames, BoardWithASelectedTile) {
+  t.app().AdvanceClock(3500);
   for (int r = 4; r <= kRows && !game().State.PieceSelected; ++r)
     for (int c = 4; c <= kColumns && !game().State.PieceSelected; ++c) {
       const int top = game().State.Board.TopLayer(c, r);

@@ -150,6 +150,32 @@ TEST_F(GameWindow, AGameThatCanNoLongerChangeIsLostAtTheNextTick) {
   EXPECT_FALSE(program.FhighScores->EDname.Visible()) << "a lost game gives no entry";
 }
 
+// 60 tiles, loss limit 75: the counter turns to the warning colour from 68 tiles (the last
+// tenth), and the bar fills towards each drop and stands still while the game is paused.
+TEST_F(GameWindow, TheTileCounterAndTheDropBarShowThePressure) {
+  StartGame(SmallLayout(), 2);
+  EXPECT_EQ(game().Ltiles.Caption(), "Tiles 60 / 75");
+  EXPECT_EQ(game().Ltiles.Font.color, platform::colors::White);
+  EXPECT_EQ(game().PieceBar.Fill(), 0);
+  t.app().AdvanceClock(3500);
+  EXPECT_NEAR(game().PieceBar.Fill(), 0.5, 0.05);
+  t.Key(platform::Key::F6);
+  t.app().AdvanceClock(5000);
+  EXPECT_NEAR(game().PieceBar.Fill(), 0.5, 0.05) << "stands still while paused";
+  t.Key(platform::Key::F6);
+  t.app().AdvanceClock(7000);
+  EXPECT_EQ(game().State.PieceCount, 61);
+  EXPECT_LT(game().PieceBar.Fill(), 0.05) << "empty again after the drop";
+  EXPECT_EQ(game().Ltiles.Caption(), "Tiles 61 / 75");
+  for (const auto& [count, warned] : {std::pair{67, false}, std::pair{68, true}}) {
+    game().State.PieceCount = count;
+    game().BuildPiecesToSurface();
+    EXPECT_EQ(game().Ltiles.Caption(), "Tiles " + std::to_string(count) + " / 75");
+    EXPECT_EQ(game().Ltiles.Font.color != platform::colors::White, warned) << count;
+    EXPECT_EQ(game().PieceBar.FillColor != platform::colors::Silver, warned) << count;
+  }
+}
+
 TEST_F(GameWindow, ReachingTheLossLimitEndsTheGame) {
   StartGame(SmallLayout(), 3);
   game().State.PieceCount = 74;
