@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 
 #include "services/DataModule.h"
@@ -214,22 +213,21 @@ TEST_F(NewGame, LayoutsPastTheEleventhAreShownWholeByScrolling) {
   for (const char* name : {"Zeta.slo", "Zulu.slo"}) WriteFileBytes(Layout(name), "");
   Open();
   ASSERT_EQ(dialog().FLBlayout.Count(), 13);
-  // Pixels of text in the list's rows between two heights, inside the dotted frame of the
-  // focus and left of the scroll bar.
+  t.Key(platform::Key::Tab);  // the focus's dotted frame goes to the difficulties
+  // Pixels of text in the layout list between two heights, left of its scroll bar.
   const auto textPixels = [&](int top, int bottom) {
     const platform::Bitmap frame = t.app().Frame();
     int count = 0;
-    for (int y = top; y < std::min(bottom, 200 + 181 - 1); ++y)
-      for (int x = 164 + 1; x < 164 + 233 - 16 - 1; ++x)
+    for (int y = top; y < bottom; ++y)
+      for (int x = 164; x < 164 + 233 - 16; ++x)
         count += frame.Pixel(x, y) != platform::colors::Black;
     return count;
   };
   const int listBottom = 200 + 181, wholeRows = 200 + 11 * 16;
   EXPECT_EQ(textPixels(wholeRows, listBottom), 0) << "the twelfth name is cut";
-  EXPECT_GT(textPixels(wholeRows - 16, wholeRows), 0) << "the eleventh name shows";
-  t.Key(platform::Key::End);
+  EXPECT_GT(textPixels(wholeRows - 16, wholeRows), 50) << "the eleventh name shows";
+  t.app().Dispatch({.type = platform::EventType::MouseWheel, .pos = {200, 300}, .wheel = -1});
   EXPECT_EQ(dialog().FLBlayout.TopIndex(), 2);
-  EXPECT_EQ(dialog().FLBlayout.Item(dialog().FLBlayout.ItemIndex()), "Zulu");
   EXPECT_GT(textPixels(wholeRows - 16, wholeRows), 50) << "the last name shows whole";
   EXPECT_EQ(textPixels(wholeRows, listBottom), 0);
 }
