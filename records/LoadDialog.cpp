@@ -16,6 +16,7 @@ TFloadgame::TFloadgame(platform::Application& app, TDataEvents& data)
   Lnote.WordWrap = true;
   CMDok.OnClick = [this] { CMDokClick(); };
   CMDcancel.OnClick = [this] { CMDcancelClick(); };
+  FLBload.OnClick = [this] { Lnote.SetCaption(""); };
   platform::UseDialogKeys(*this, {&FLBload}, CMDok, CMDcancel);
 }
 

@@ -15,6 +15,9 @@ TFnewgame::TFnewgame(platform::Application& app, TDataEvents& data)
   CMDcancel.Transparent = true;
   CMDok.OnClick = [this] { CMDokClick(); };
   CMDcancel.OnClick = [this] { CMDcancelClick(); };
+  // A choice answers what was said to be missing.
+  FLBlayout.OnClick = [this] { Lmissing.SetCaption(""); };
+  LBdifficulty.OnClick = [this] { Lmissing.SetCaption(""); };
   Llayout.Align = platform::Alignment::Center;
   Ldifficulty.Align = platform::Alignment::Center;
   Lmissing.Align = platform::Alignment::Center;

@@ -292,6 +292,7 @@ TEST_F(SaveDialogs, TheDialogsSayWhatThereIsAndWhatWasDone) {
        },
        ""},
       {"Ok without a choice", [&] { clickLoadOk(); }, "Choose a saved game in the list."},
+      {"a choice made", [&] { clickLoadRow(0); }, ""},
   };
   for (const auto& step : loads) {
     step.act();

@@ -119,6 +119,8 @@ TEST_F(NewGame, ReopenedItKeepsTheLastChoiceSoEnterDealsTheSameGameAgain) {
   t.Key(platform::Key::Enter);
   EXPECT_EQ(dialog().Lmissing.Caption(), "Choose a layout.");
   EXPECT_TRUE(dialog().Showing());
+  t.Key(platform::Key::Down);
+  EXPECT_EQ(dialog().Lmissing.Caption(), "") << "a choice answers it";
 }
 
 TEST_F(NewGame, KeysMoveTheFocusChooseWithArrowsAndAnswerOkOrCancel) {
