@@ -93,7 +93,7 @@ void TFgame::FormCreate() {
   Sound1.Checked = data_.Settings.Sound();
   // The pictures come first, so that a missing sound never leaves the board without them;
   // each sound is opened on its own, so that the other still plays.
-  loadTheme("BGstandard", "TMstandard");
+  loadTheme(data_.Settings.Theme());
   const std::string musics = data_.DataDir + "Musics/";
   GamePlayer.FileName = musics + "Sonata.mid";
   SoundPlayer.FileName = musics + "Click.wav";
@@ -136,17 +136,16 @@ void TFgame::FormHide() {
 }
 
 void TFgame::Standard1Click() {
-  chooseTheme(Standard1, "BGstandard", "TMstandard");
+  chooseTheme(Standard1, Theme::Standard);
 }
 
 void TFgame::Hieroglyphs1Click() {
-  chooseTheme(Hieroglyphs1, "BGhieroglyphs", "TMhieroglyphs");
+  chooseTheme(Hieroglyphs1, Theme::Hieroglyphs);
 }
 
-void TFgame::chooseTheme(const platform::MenuItem& item, const char* background,
-                         const char* sheet) {
-  AddComment(ThemeComment(item.Caption));
-  loadTheme(background, sheet);
+void TFgame::chooseTheme(const platform::MenuItem& item, Theme theme) {
+  AddComment(ThemeComment(item.Text()));
+  loadTheme(theme);
   // The patch under the marker is taken again in the new theme, so that ending the
   // selection puts back the tile as it is drawn now.
   if (State.PieceSelected) {
@@ -154,12 +153,17 @@ void TFgame::chooseTheme(const platform::MenuItem& item, const char* background,
     takeMarkerUnder(Unit.BoardBitmap);
   }
   drawBackground();
+  data_.Settings.SetTheme(theme);
+  data_.Settings.Save();
 }
 
-void TFgame::loadTheme(const char* background, const char* sheet) {
-  data_.LoadJPEGFromRes(background, Unit.BackPicture);
+void TFgame::loadTheme(Theme theme) {
+  const bool glyphs = theme == Theme::Hieroglyphs;
+  data_.LoadJPEGFromRes(glyphs ? "BGhieroglyphs" : "BGstandard", Unit.BackPicture);
   Unit.StretchedBack = {};
-  platform::LoadBitmapResource(sheet, Unit.TileSheet);
+  platform::LoadBitmapResource(glyphs ? "TMhieroglyphs" : "TMstandard", Unit.TileSheet);
+  Standard1.Checked = !glyphs;
+  Hieroglyphs1.Checked = glyphs;
 }
 
 void TFgame::Restart1Click() {

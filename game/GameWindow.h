@@ -16,6 +16,7 @@
 #include "rules/BoardPixels.h"
 #include "rules/Cursor.h"
 #include "rules/GameState.h"
+#include "rules/Settings.h"
 
 class TDataEvents;
 
@@ -135,8 +136,9 @@ class TFgame : public platform::Form {
 
  private:
   void wireControls();
-  void chooseTheme(const platform::MenuItem& item, const char* background, const char* sheet);
-  void loadTheme(const char* background, const char* sheet);
+  void chooseTheme(const platform::MenuItem& item, Theme theme);
+  // The theme's pictures, and its tick in the Theme menu.
+  void loadTheme(Theme theme);
   void drawBackground();
   const platform::Bitmap& stretchedBack();
   void composeBoard();

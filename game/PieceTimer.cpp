@@ -1,5 +1,6 @@
 // The piece timer's drops, pausing and the loss.
 #include "game/GameWindow.h"
+#include "platform/Application.h"
 
 void TFgame::PieceTimerTimer() {
   clearHint();
@@ -43,8 +44,8 @@ void TFgame::ApplicationDeactivated() {
   if (Showing()) PauseSurface(true);
 }
 
-// An ended game stays paused, and a game under another window (help, a dialog) waits for
-// the player to come back to it.
+// An ended game stays paused, and a game under another window (help, a dialog) or under a
+// message box waits for the player to come back to it.
 void TFgame::ApplicationRestored() {
-  if (Active() && !Ended()) PauseSurface(false);
+  if (Active() && !Ended() && app().OpenMessage() == nullptr) PauseSurface(false);
 }

@@ -122,7 +122,10 @@ void Application::Dispatch(const Event& event) {
     case EventType::TextInput:
       Guard([&] {
         Form* top = TopForm();
-        Control* focused = top != nullptr ? top->Focused() : nullptr;
+        // While a menu is open the keys are its own: the letter of an Alt accelerator that
+        // opened it is not typing.
+        if (top == nullptr || (top->Menu() != nullptr && top->Menu()->IsOpen())) return;
+        Control* focused = top->Focused();
         if (focused != nullptr && focused->Visible() && focused->Enabled())
           focused->TextInput(event.text);
       });
@@ -131,6 +134,9 @@ void Application::Dispatch(const Event& event) {
       Halt();
       break;
     case EventType::Deactivate:
+      // A menu left open would wait over the game for the player's return.
+      for (Form* form : zOrder_)
+        if (form->Menu() != nullptr) form->Menu()->Close();
       if (OnDeactivate) Guard(OnDeactivate);
       break;
     case EventType::Restore:

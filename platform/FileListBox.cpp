@@ -51,16 +51,26 @@ void FileListBox::Update() {
     std::error_code ignored;
     if (!it->is_regular_file(ignored)) continue;
     std::string name = it->path().filename().string();
-    if (name.front() == '.' || fnmatch(mask_.c_str(), name.c_str(), 0) != 0) continue;
+    if (name.front() == '.' || fnmatch(mask_.c_str(), name.c_str(), FNM_CASEFOLD) != 0) continue;
     names.push_back(std::move(name));
   }
   std::ranges::sort(names, {}, sortKey);
+  files_ = names;
   SetItems(std::move(names));
 }
 
 std::string FileListBox::FileName() const {
   if (ItemIndex() < 0) return {};
-  return (directory_ == "/" ? "" : directory_) + "/" + Item(ItemIndex());
+  return inFolder(Item(ItemIndex()));
+}
+
+std::string FileListBox::FilePath(int row) const {
+  if (row < 0 || row >= Count() || row >= static_cast<int>(files_.size())) return {};
+  return inFolder(files_[row]);
+}
+
+std::string FileListBox::inFolder(const std::string& name) const {
+  return (directory_ == "/" ? "" : directory_) + "/" + name;
 }
 
 }  // namespace platform

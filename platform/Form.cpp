@@ -78,7 +78,8 @@ void Form::HandleKey(const Event& key, bool& handled) {
     return;
   }
   const bool focusUsable = focused_ != nullptr && focused_->Visible() && focused_->Enabled();
-  if (!focusUsable || !focused_->IsButton()) {
+  // A focused button takes Enter itself; Escape cancels whatever has the focus.
+  if (key.key == Key::Escape || !focusUsable || !focused_->IsButton()) {
     Control* button = key.key == Key::Enter    ? DefaultButton
                       : key.key == Key::Escape ? CancelButton
                                                : nullptr;

@@ -142,8 +142,8 @@ void ListBox::Paint(Bitmap& frame, Point origin) const {
   frame.Fill(box, BackColor);
   const int textWidth = Width() - (scrollable() ? ScrollBar::kWidth : 0);
   const int textTop = (itemHeight_ - LineHeight(Font)) / 2;
-  // A partly visible last row is drawn too, cut at the bottom edge.
-  const int last = std::min(Count(), top_ + VisibleRowCount() + 1);
+  // Only whole rows: one that does not fit is reached by scrolling, never shown cut.
+  const int last = std::min(Count(), top_ + VisibleRowCount());
   for (int i = top_; i < last; ++i) {
     const Rect row{box.x, box.y + (i - top_) * itemHeight_, textWidth, itemHeight_};
     const Rect clip = Intersection(row, box);
@@ -158,7 +158,7 @@ void ListBox::Paint(Bitmap& frame, Point origin) const {
   if (HasFocus() && Enabled()) {
     // Around the chosen row when it shows, else around the whole list.
     const int row = itemIndex_ - top_;
-    const bool rowShows = itemIndex_ >= 0 && row >= 0 && row <= VisibleRowCount();
+    const bool rowShows = itemIndex_ >= 0 && row >= 0 && row < VisibleRowCount();
     DrawFocusRect(
         frame, rowShows
                    ? Intersection({box.x, box.y + row * itemHeight_, textWidth, itemHeight_}, box)

@@ -200,8 +200,8 @@ class SdlBackend : public Backend {
         translateKeyDown(raw.key.keysym, event);
         return event.key != Key::None;
       case SDL_TEXTINPUT:
-        // Alt with a letter is a menu's accelerator, not typing.
-        if ((SDL_GetModState() & KMOD_ALT) != 0) return false;
+        // Passed on whatever modifier is held: SDL reports AltGr as the right Alt, and the
+        // letters and signs typed with it belong to the text box.
         event.type = EventType::TextInput;
         event.text = raw.text.text;
         return true;
@@ -231,7 +231,14 @@ class SdlBackend : public Backend {
   bool translateWindow(const SDL_WindowEvent& raw, Event& event) {
     switch (raw.event) {
       case SDL_WINDOWEVENT_FOCUS_LOST:
+        away_ = true;
         event.type = EventType::Deactivate;
+        return true;
+      case SDL_WINDOWEVENT_FOCUS_GAINED:
+        // A desktop window is not minimised when the focus goes: its return is the restore.
+        if (!settings_.window || !away_ || minimized_) return false;
+        away_ = false;
+        event.type = EventType::Restore;
         return true;
       case SDL_WINDOWEVENT_MINIMIZED:
         minimized_ = true;
@@ -241,6 +248,7 @@ class SdlBackend : public Backend {
         // fullscreen or a maximised state is not.
         if (!minimized_) return false;
         minimized_ = false;
+        away_ = false;
         event.type = EventType::Restore;
         return true;
       // A new size needs the frame drawn again at the new scale.
@@ -273,6 +281,7 @@ class SdlBackend : public Backend {
   Uint32 wakeEvent_ = 0;
   std::string caption_;
   bool minimized_ = false;
+  bool away_ = false;  // the focus went to another program
 };
 
 }  // namespace

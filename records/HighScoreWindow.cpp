@@ -17,6 +17,10 @@ TFhighScores::TFhighScores(platform::Application& app, TDataEvents& data)
   for (int place = 1; place <= kPlaces; ++place) ListPlaces.Add(std::to_string(place) + ".");
   // Numbers of one and two digits line up on their dots, clear of the names.
   ListPlaces.Align = platform::Alignment::Right;
+  // The digits of the scores line up.
+  ListScores.Align = platform::Alignment::Right;
+  Lfinish.Align = platform::Alignment::Center;
+  Lfinish.Hide();
   EDname.MaxLength = 30;
   EDname.Hide();
   platform::LoadBitmapResource("ButtonOk", CMDok.Picture);
@@ -66,19 +70,32 @@ void TFhighScores::CompareScores(std::int32_t Score) {
   InsertScore(table, *place, Score);
   ListNames.SetItems(std::move(table.names));
   ListScores.SetItems(std::move(table.scores));
+  highlight(*place);
   WriteName(true);
+}
+
+void TFhighScores::highlight(int place) {
+  for (platform::ListBox* list : {&ListPlaces, &ListNames, &ListScores})
+    list->SetItemIndex(place < list->Count() ? place : -1);
+}
+
+// The new entry stays marked until the player has seen the table once.
+void TFhighScores::FormHide() {
+  highlight(-1);
 }
 
 void TFhighScores::WriteName(bool Start) {
   if (Start) {
     EDname.Show();
     CMDok.Hide();
+    Lfinish.Show();
     // Typing replaces the offered name; Enter alone keeps it.
     SetFocus(&EDname);
     EDname.SelectAll();
     return;
   }
   EDname.Hide();
+  Lfinish.Hide();
   CMDok.Show();
   if (EDname.Text().empty()) EDname.SetText("NoName");
   if (ListNames.Item(Unit.NewPlace).empty()) ListNames.SetItem(Unit.NewPlace, EDname.Text());

@@ -27,6 +27,8 @@ class TFhighScores : public platform::Form {
   platform::ListBox ListScores{this, {504, 192, 89, 225}};
   platform::Edit EDname{this, {224, 164, 281, 24}, "Enter your name"};
   platform::Image CMDok{this, {315, 476, 169, 56}};
+  // In Ok's place while a name is typed: how to finish it.
+  platform::Label Lfinish{this, {260, 496, 280, 16}, "Type your name, then press Enter."};
   HighScoresUnit Unit;
 
   void CompareScores(std::int32_t Score);
@@ -39,9 +41,12 @@ class TFhighScores : public platform::Form {
  protected:
   void FormCreate() override;
   void FormDestroy() override;
+  void FormHide() override;
 
  private:
   std::string fileName() const;
+  // Marks a place's row in the three lists; -1 for none.
+  void highlight(int place);
 
   TDataEvents& data_;
 };

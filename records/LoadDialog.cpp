@@ -12,8 +12,11 @@ TFloadgame::TFloadgame(platform::Application& app, TDataEvents& data)
   CMDok.Transparent = true;
   platform::LoadBitmapResource("ButtonCancel", CMDcancel.Picture);
   CMDcancel.Transparent = true;
+  Lnote.Align = platform::Alignment::Center;
+  Lnote.WordWrap = true;
   CMDok.OnClick = [this] { CMDokClick(); };
   CMDcancel.OnClick = [this] { CMDcancelClick(); };
+  FLBload.OnClick = [this] { Lnote.SetCaption(""); };
   platform::UseDialogKeys(*this, {&FLBload}, CMDok, CMDcancel);
 }
 
@@ -25,11 +28,16 @@ void TFloadgame::FormCreate() {
 void TFloadgame::FormShow() {
   RefreshSaveList(FLBload, SavesFolder(data_));
   SetFocus(&FLBload);
+  Lnote.SetCaption(FLBload.Count() == 0 ? "No saved games." : "");
 }
 
 void TFloadgame::CMDokClick() {
-  if (FLBload.ItemIndex() < 0) return;
-  const std::string file = FLBload.FileName() + ".sav";
+  if (FLBload.ItemIndex() < 0) {
+    Lnote.SetCaption(FLBload.Count() == 0 ? "No saved games: there is nothing to load."
+                                          : "Choose a saved game in the list.");
+    return;
+  }
+  const std::string file = FLBload.FilePath();
   // The whole save is checked before the game or a window changes: a damaged one is
   // reported and leaves this dialog shown over what was there.
   const SavedGame saved = ReadSavedGame(file);

@@ -19,6 +19,8 @@ class TFloadgame : public platform::Form {
   platform::FileListBox FLBload{this, {110, 164, 363, 329}, "*.sav"};
   platform::Image CMDok{this, {489, 163, 169, 56}};
   platform::Image CMDcancel{this, {488, 226, 169, 56}};
+  // Beside the list: that there are no saves, or why Ok did nothing.
+  platform::Label Lnote{this, {478, 294, 190, 48}};
 
   // Plays a saved game, read and checked; set at start-up.
   std::function<void(const SavedGame& saved)> OnLoad;

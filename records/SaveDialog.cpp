@@ -12,6 +12,7 @@ TFsavegame::TFsavegame(platform::Application& app, TDataEvents& data)
     : Form(app, "Quorvel"), data_(data) {
   StyleSaveList(FLBsavedgames);
   EDnameOfSave.MaxLength = kSaveNameLength;
+  Lname.Align = platform::Alignment::Right;
   Lexists.Align = platform::Alignment::Center;
   Lexists.Hide();
   platform::LoadBitmapResource("ButtonOk", CMDok.Picture);
@@ -65,14 +66,19 @@ void TFsavegame::CMDokClick() {
     say("There is no game to save.");
     return;
   }
-  // A save never leaves the Saves folder.
-  if (const auto fault = SaveNameFault(name)) {
-    askForName();
-    say(*fault);
-    return;
-  }
+  // A listed save is replaced in its own file, whatever the case of its extension and the
+  // length of a name given outside the game; a new name must make a plain file name, so
+  // that a save never leaves the Saves folder.
   const std::string folder = SavesFolder(data_);
-  const std::string file = folder + name + ".sav";
+  std::string file = ListedSaveFile(FLBsavedgames, name);
+  if (file.empty()) {
+    if (const auto fault = SaveNameFault(name)) {
+      askForName();
+      say(*fault);
+      return;
+    }
+    file = folder + name + ".sav";
+  }
   if (Unit.OverwritePending) {
     askForName();
   } else if (platform::FileExists(file)) {
@@ -87,6 +93,7 @@ void TFsavegame::CMDokClick() {
   // The new file replaces the old one only once it is whole.
   WriteSavedGame(file, game);
   Hide();
+  if (OnSaved) OnSaved(name);
 }
 
 void TFsavegame::CMDcancelClick() {

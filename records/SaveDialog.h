@@ -23,6 +23,7 @@ class TFsavegame : public platform::Form {
   platform::Image Backimage{this, {0, 0, 800, 600}};
   platform::FileListBox FLBsavedgames{this, {230, 112, 341, 317}, "*.sav"};
   platform::Edit EDnameOfSave{this, {230, 432, 341, 24}};
+  platform::Label Lname{this, {130, 436, 94, 16}, "Name:"};
   // As wide as the name box, centred where the question belongs: it also says why a name
   // is refused.
   platform::Label Lexists{this, {230, 460, 341, 16}};
@@ -31,6 +32,8 @@ class TFsavegame : public platform::Form {
   SavegameUnit Unit;
   // The game to save; set at start-up.
   std::function<SavedGame()> TakeSnapshot;
+  // Told the name of each save made; set at start-up.
+  std::function<void(const std::string& name)> OnSaved;
 
   // Handlers.
   void FLBsavedgamesClick();

@@ -1,5 +1,7 @@
 #include "records/SaveList.h"
 
+#include <algorithm>
+
 #include "services/DataModule.h"
 
 std::string SavesFolder(const TDataEvents& data) {
@@ -21,4 +23,10 @@ void RefreshSaveList(platform::FileListBox& list, const std::string& folder) {
   std::vector<std::string> names = list.Items();
   for (std::string& name : names) name.resize(name.size() - 4);
   list.SetItems(std::move(names));
+}
+
+std::string ListedSaveFile(const platform::FileListBox& list, const std::string& name) {
+  const auto& names = list.Items();
+  const auto found = std::ranges::find(names, name);
+  return found == names.end() ? "" : list.FilePath(static_cast<int>(found - names.begin()));
 }

@@ -13,3 +13,5 @@ void StyleSaveList(platform::FileListBox& list);
 // Reads the folder again and cuts ".sav" off every name; none is selected. A folder that
 // does not exist shows no saves rather than those of another folder.
 void RefreshSaveList(platform::FileListBox& list, const std::string& folder);
+// The file of the listed save of that bare name; empty when none is listed.
+std::string ListedSaveFile(const platform::FileListBox& list, const std::string& name);

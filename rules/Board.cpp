@@ -40,6 +40,15 @@ void RefusePlayFile(std::string_view kind, const std::string& path, const std::s
                                " cannot be played: " + reason);
 }
 
+std::int32_t NumberOfPlayFile(std::string_view kind, const std::string& path,
+                              const std::string& what, const std::string& text) {
+  try {
+    return platform::StrToInt(text);
+  } catch (const platform::ConvertError&) {
+    RefusePlayFile(kind, path, what + " is '" + text + "', not a whole number");
+  }
+}
+
 Layout ReadLayout(const std::string& path, std::string_view kind) {
   ScrambledFileReader file(path);
   return ReadLayout(file, path, kind);
@@ -48,15 +57,16 @@ Layout ReadLayout(const std::string& path, std::string_view kind) {
 Layout ReadLayout(ScrambledFileReader& file, const std::string& path, std::string_view kind) {
   const auto refuse = [&](const std::string& reason) { RefusePlayFile(kind, path, reason); };
   Layout layout;
-  layout.tileCount = platform::StrToInt(file.ReadLn());
+  layout.tileCount = NumberOfPlayFile(kind, path, "its tile count", file.ReadLn());
   for (int r = 1; r <= kRows; ++r) {
     const std::string line = file.ReadLn();
     for (int c = 1; c <= kColumns; ++c) {
       const std::string digit = c <= static_cast<int>(line.size()) ? line.substr(c - 1, 1) : "";
-      const std::int32_t height = platform::StrToInt(digit);
+      const std::string stack =
+          "the stack at column " + std::to_string(c) + ", row " + std::to_string(r);
+      const std::int32_t height = NumberOfPlayFile(kind, path, stack, digit);
       if (height < 0 || height > kLayers)
-        refuse("the stack at column " + std::to_string(c) + ", row " + std::to_string(r) + " is " +
-               std::to_string(height) + " high, and the board has 5 layers");
+        refuse(stack + " is " + std::to_string(height) + " high, and the board has 5 layers");
       layout.heights[c - 1][r - 1] = static_cast<std::int8_t>(height);
     }
   }

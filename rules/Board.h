@@ -59,7 +59,7 @@ struct Layout {
 class ScrambledFileReader;
 
 // Reads the 13 scrambled lines of a layout file (later lines are not looked at). Reading
-// and conversion errors carry the run time's messages; a file that is not well-formed is
+// errors carry the run time's messages; a file that is not well-formed is
 // refused with a message that names it, as a `kind` ("layout file", "saved game"), and what
 // is wrong.
 Layout ReadLayout(const std::string& path, std::string_view kind = "layout file");
@@ -73,6 +73,10 @@ std::optional<std::string> WhyItCannotEnd(const Layout& layout);
 // Raises "The <kind> <path> cannot be played: <reason>".
 [[noreturn]] void RefusePlayFile(std::string_view kind, const std::string& path,
                                  const std::string& reason);
+// The number a line of such a file holds; text that is not one is refused as above, with
+// what the line is ("its tile count") and the text.
+std::int32_t NumberOfPlayFile(std::string_view kind, const std::string& path,
+                              const std::string& what, const std::string& text);
 
 int KindCountFor(std::int32_t tileCount);
 std::int32_t MaxPiecesFor(std::int32_t tileCount);

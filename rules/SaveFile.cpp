@@ -57,16 +57,16 @@ SavedGame ReadSavedGame(std::string bytes, const std::string& path) {
   SavedGame game;
   auto layoutLines = ScrambledFileReader::FromBytes(std::move(bytes));
   game.layout = ReadLayout(layoutLines, path, kKind);
-  game.score = platform::StrToInt(lines[13]);
+  game.score = NumberOfPlayFile(kKind, path, "its score", lines[13]);
   game.layoutFile = lines[14];
-  const std::int32_t difficulty = platform::StrToInt(lines[15]);
+  const std::int32_t difficulty = NumberOfPlayFile(kKind, path, "its difficulty", lines[15]);
   // The piece timer's interval comes from it: 0 or less would drop tiles without a pause.
   if (difficulty < 1 || difficulty > 3)
     RefusePlayFile(
         kKind, path,
         "its difficulty is " + std::to_string(difficulty) + ", and difficulties run from 1 to 3");
   game.difficulty = static_cast<std::int8_t>(difficulty);
-  game.seconds = platform::StrToInt(lines[16]);
+  game.seconds = NumberOfPlayFile(kKind, path, "its time in seconds", lines[16]);
   return game;
 }
 

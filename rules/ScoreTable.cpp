@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/Convert.h"
+#include "platform/Utf8.h"
 #include "rules/ScrambledLines.h"
 
 namespace {
@@ -36,7 +37,9 @@ ScoreLists ReadScoreFile(const std::string& path) {
 ScoreLists ReadScoreFile(ScrambledFileReader& file) {
   ScoreLists table;
   for (int place = 0; place < kPlaces; ++place) {
-    table.names.push_back(file.ReadLn());
+    // A table of an older program holds its names in Windows-1252; they are written back
+    // as UTF-8 with the rest of the table.
+    table.names.push_back(platform::Utf8FromUtf8OrWindows1252(file.ReadLn()));
     table.scores.push_back(file.ReadLn());
   }
   return table;

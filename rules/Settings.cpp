@@ -24,11 +24,23 @@ std::optional<bool> onOff(std::string_view value) {
 constexpr std::size_t kLinesShown = 5;
 constexpr std::size_t kCharactersShown = 40;
 
-// The setting a key names; none for an unknown key.
-bool* settingFor(Settings& settings, std::string_view key) {
-  if (key == "music") return &settings.music;
-  if (key == "sound") return &settings.sound;
-  return nullptr;
+std::optional<Theme> themeNamed(std::string_view value) {
+  if (value == "standard") return Theme::Standard;
+  if (value == "hieroglyphs") return Theme::Hieroglyphs;
+  return std::nullopt;
+}
+
+// Sets what the key names to the value; false for an unknown key or a value it cannot take.
+bool apply(Settings& settings, std::string_view key, std::string_view value) {
+  if (key == "theme") {
+    const auto theme = themeNamed(value);
+    if (theme) settings.theme = *theme;
+    return theme.has_value();
+  }
+  bool* setting = key == "music" ? &settings.music : key == "sound" ? &settings.sound : nullptr;
+  const auto on = setting == nullptr ? std::nullopt : onOff(value);
+  if (on) *setting = *on;
+  return on.has_value();
 }
 
 }  // namespace
@@ -40,13 +52,8 @@ SettingsRead ReadSettings(platform::TextFileReader& file) {
     if (trim(line).empty()) continue;
     const auto equals = line.find('=');
     const std::string_view text = line;
-    bool* setting = equals == std::string::npos
-                        ? nullptr
-                        : settingFor(read.settings, trim(text.substr(0, equals)));
-    const auto value = setting == nullptr ? std::nullopt : onOff(trim(text.substr(equals + 1)));
-    if (value)
-      *setting = *value;
-    else
+    if (equals == std::string::npos ||
+        !apply(read.settings, trim(text.substr(0, equals)), trim(text.substr(equals + 1))))
       read.ignored.push_back("line " + std::to_string(number) + ": " + line);
   }
   return read;
@@ -72,8 +79,9 @@ std::string IgnoredLinesMessage(const std::string& fileName,
 
 std::vector<std::string> SettingsLines(const Settings& settings) {
   auto word = [](bool on) { return on ? "on" : "off"; };
-  return {std::string("music=") + word(settings.music),
-          std::string("sound=") + word(settings.sound)};
+  return {
+      std::string("music=") + word(settings.music), std::string("sound=") + word(settings.sound),
+      std::string("theme=") + (settings.theme == Theme::Hieroglyphs ? "hieroglyphs" : "standard")};
 }
 
 void WriteSettingsFile(const std::string& path, const Settings& settings) {

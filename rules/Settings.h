@@ -1,13 +1,17 @@
 #pragma once
-// The player's settings file: plain `key=value` lines ("music=on", "sound=off").
+// The player's settings file: plain `key=value` lines ("music=on", "sound=off",
+// "theme=hieroglyphs").
 #include <string>
 #include <vector>
 
 #include "platform/TextFile.h"
 
+enum class Theme { Standard, Hieroglyphs };
+
 struct Settings {
   bool music = true;  // the menu and game music
   bool sound = true;  // the click of the board
+  Theme theme = Theme::Standard;
   bool operator==(const Settings&) const = default;
 };
 

@@ -26,6 +26,11 @@ void TFinstructions::FormCreate() {
     Memo.Add("(Missing file \"Instructions.txt\")");
 }
 
+// Each visit starts in the text, so that the keys scroll it.
+void TFinstructions::FormShow() {
+  SetFocus(&Memo);
+}
+
 void TFinstructions::CMDbackClick() {
   Hide();
 }

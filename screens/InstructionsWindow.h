@@ -18,6 +18,7 @@ class TFinstructions : public platform::Form {
 
  protected:
   void FormCreate() override;
+  void FormShow() override;
 
  private:
   TDataEvents& data_;

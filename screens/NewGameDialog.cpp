@@ -15,8 +15,12 @@ TFnewgame::TFnewgame(platform::Application& app, TDataEvents& data)
   CMDcancel.Transparent = true;
   CMDok.OnClick = [this] { CMDokClick(); };
   CMDcancel.OnClick = [this] { CMDcancelClick(); };
+  // A choice answers what was said to be missing.
+  FLBlayout.OnClick = [this] { Lmissing.SetCaption(""); };
+  LBdifficulty.OnClick = [this] { Lmissing.SetCaption(""); };
   Llayout.Align = platform::Alignment::Center;
   Ldifficulty.Align = platform::Alignment::Center;
+  Lmissing.Align = platform::Alignment::Center;
   LBdifficulty.SetItems({"Novice", "Experienced", "Master"});
   SetFocus(&FLBlayout);
   platform::UseDialogKeys(*this, {&FLBlayout, &LBdifficulty}, CMDok, CMDcancel);
@@ -29,19 +33,33 @@ void TFnewgame::FormCreate() {
   data_.LoadJPEGWhileShown(*this, "BGnewgame", Backimage.Picture);
 }
 
+// The last choice stays, so that Enter deals the same game again; the names are read afresh,
+// and the focus starts in the layouts.
 void TFnewgame::FormShow() {
-  LBdifficulty.SetItemIndex(-1);
+  const std::string chosen =
+      FLBlayout.ItemIndex() >= 0 ? FLBlayout.Item(FLBlayout.ItemIndex()) : "";
   FLBlayout.Update();
   // The names are shown without their extension.
   for (int row = 0; row < FLBlayout.Count(); ++row) {
     const std::string& name = FLBlayout.Item(row);
     FLBlayout.SetItem(row, name.substr(0, name.size() - std::min(name.size(), kExtensionLength)));
   }
+  const auto& names = FLBlayout.Items();
+  if (const auto found = std::ranges::find(names, chosen); !chosen.empty() && found != names.end())
+    FLBlayout.SetItemIndex(static_cast<int>(found - names.begin()));
+  Lmissing.SetCaption("");
+  SetFocus(&FLBlayout);
 }
 
 void TFnewgame::CMDokClick() {
-  if (FLBlayout.ItemIndex() < 0 || LBdifficulty.ItemIndex() < 0) return;
-  if (OnStart) OnStart(FLBlayout.FileName() + ".slo", LBdifficulty.ItemIndex() + 1);
+  const bool layout = FLBlayout.ItemIndex() >= 0, difficulty = LBdifficulty.ItemIndex() >= 0;
+  if (!layout || !difficulty) {
+    Lmissing.SetCaption(!layout && !difficulty ? "Choose a layout and a difficulty."
+                        : !layout              ? "Choose a layout."
+                                               : "Choose a difficulty.");
+    return;
+  }
+  if (OnStart) OnStart(FLBlayout.FilePath(), LBdifficulty.ItemIndex() + 1);
   Hide();
 }
 

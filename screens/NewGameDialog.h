@@ -21,6 +21,8 @@ class TFnewgame : public platform::Form {
   platform::Label Ldifficulty{this, {412, 180, 169, 16}, "Difficulty"};
   platform::FileListBox FLBlayout{this, {164, 200, 233, 181}, "*.slo"};
   platform::ListBox LBdifficulty{this, {412, 200, 165, 53}};
+  // Says what Ok still lacks.
+  platform::Label Lmissing{this, {164, 392, 418, 16}};
 
   // Starts a game from a layout file at a difficulty 1..3; set at start-up.
   std::function<void(const std::string& layoutFile, int difficulty)> OnStart;

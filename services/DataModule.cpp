@@ -111,7 +111,9 @@ void TDataEvents::DeactivateDisplay() {
 }
 
 void TDataEvents::ApplicationEventDeactivate() {
-  app().Minimize();
+  // A desktop window stays where it is: with a window manager it would vanish at each
+  // click elsewhere.
+  if (!app().Display().Windowed()) app().Minimize();
   DeactivateDisplay();
   if (OnDeactivated) OnDeactivated();
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The player's music and sound switches: read from the data folder's settings file at
+// The player's music and sound switches and theme: read from the data folder's settings file at
 // start-up, before any music plays, and written back at each change. Every window that
 // plays music or sound asks here.
 #include <string>
@@ -20,6 +20,8 @@ class PlayerSettings {
   bool Sound() const { return current_.sound; }
   void SetMusic(bool on) { current_.music = on; }
   void SetSound(bool on) { current_.sound = on; }
+  ::Theme Theme() const { return current_.theme; }
+  void SetTheme(::Theme theme) { current_.theme = theme; }
   // Writes the switches to the file read at start-up, through the safe writer.
   void Save() const;
 

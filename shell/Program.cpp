@@ -49,6 +49,9 @@ void WireNavigation(Program& p) {
     menu.Hide();
   };
   p.Fsavegame->TakeSnapshot = [&game] { return game.Snapshot(); };
+  p.Fsavegame->OnSaved = [&game](const std::string& name) {
+    game.AddComment("Saved as " + name + ".");
+  };
 }
 
 void CreateProgram(platform::Application& app, Program& program) {

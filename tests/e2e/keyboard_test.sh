@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The real program under Xvfb, played without a mouse: the main menu and the new-game dialog by
 # keys, a layout of one pair; H frames the pair in orange, the arrow keys show the cursor and
-# Space takes the pair, Alt+G then U switches the music off, and the win's name and table are
-# left with Enter. Sound is heard through SDL's disk audio driver: the menu's music sounds at
+# Space takes the pair, Alt+G then U switches the music off, the winner's name is typed on a
+# Polish layout with AltGr letters (AltGr+L is "ł", AltGr+A is "ą") and the table is left with
+# Enter. Sound is heard through SDL's disk audio driver: the menu's music sounds at
 # the first start and not at the second, since the switch outlived the restart.
 # Exits 77 (skipped) where Xvfb cannot start.
 set -euo pipefail
@@ -10,7 +11,7 @@ binary=$(realpath "$1")
 data=$2
 helper=$3
 source "$(dirname "$0")/xvfb_lib.sh"
-require_tools Xvfb xdotool import convert compare python3
+require_tools Xvfb xdotool import convert compare python3 setxkbmap
 work=$(mktemp -d)
 trap cleanup_xvfb EXIT
 cp -r "$data" "$work/data"
@@ -20,6 +21,8 @@ rm -f "$work/data/Settings.txt"
 "$helper" write-low-scores "$work/data/EditorGraphics.dat"
 
 start_xvfb 800x600
+# AltGr is the right Alt key that chooses the third level of the layout.
+setxkbmap -display "$DISPLAY" pl || fail "the Polish layout cannot be set"
 # The pointer rests in a corner, over no item of the main menu.
 xdotool mousemove --sync 0 599
 export SDL_AUDIODRIVER=disk
@@ -73,8 +76,15 @@ done
 [ "$kept" = 1 ] || fail "the music switch was not kept"
 
 key h
-hint=$(shot hint "$board")
-[ "$(pixels_of "$hint" "rgb(255,170,0)")" -gt 500 ] || fail "H framed no pair"
+# The marks last 2 s: looked for at once, not after the screen has settled, which takes
+# longer than that on a loaded machine.
+hint=$work/hint.png
+framed=0
+for _ in $(seq 20); do
+  import -window root "$hint"
+  [ "$(pixels_of "$hint" "rgb(255,170,0)")" -gt 500 ] && framed=1 && break
+done
+[ "$framed" = 1 ] || fail "H framed no pair"
 key Down
 cursor=$(shot cursor "$hint")
 [ "$(pixels_of "$cursor" "rgb(0,230,255)")" -gt 100 ] || fail "the first arrow key showed no cursor"
@@ -82,7 +92,7 @@ key space Right space               # the pair taken: the game is won
 won=$(shot won "$cursor")
 key Return                          # the win's message; the table asks for a name
 naming=$(shot naming "$won")
-key Return                          # the name offered is kept
+key a ISO_Level3_Shift+l ISO_Level3_Shift+a b Return  # "ałąb" replaces the name offered
 table=$(shot table "$naming")
 differs "$naming" "$table" || fail "Enter did not end the naming"
 key Return                          # the table's Ok
@@ -92,8 +102,8 @@ key Up                              # round to Exit
 lit=$(shot exit-lit "$back")
 differs "$back" "$lit" || fail "Up did not move the highlight"
 exit_by_enter
-"$helper" read-scores "$work/data/EditorGraphics.dat" | grep -q ' 10$' ||
-  fail "the pair taken by keys left no win in the table"
+"$helper" read-scores "$work/data/EditorGraphics.dat" | grep -qx 'ałąb 10' ||
+  fail "the pair taken by keys left no win named with AltGr letters in the table"
 
 export SDL_DISKAUDIOFILE=$work/second.raw
 start_game "$work/data"

@@ -60,7 +60,7 @@ TEST_F(GameCommands, MenusAnswerAltLettersArrowsAndEnter) {
       {"Alt+G, T, H: a submenu",
        {altG, {.key = Key::Character, .character = 't'}, {.key = Key::Character, .character = 'h'}},
        [](Program& p) -> platform::Form* { return p.Fgame; },
-       "New theme: &Hieroglyphs"},
+       "New theme: Hieroglyphs"},
       {"Alt+G, Escape",
        {altG, {.key = Key::Escape}},
        [](Program& p) -> platform::Form* { return p.Fgame; }},

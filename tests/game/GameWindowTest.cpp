@@ -240,7 +240,7 @@ TEST_F(GameWindow, F5DealsTheSameLayoutAgain) {
 TEST_F(GameWindow, ThemeCommandShowsTheNewBackground) {
   StartGame(SmallLayout(), 1);
   game().Hieroglyphs1.Click();
-  EXPECT_EQ(Comment(), "New theme: &Hieroglyphs");
+  EXPECT_EQ(Comment(), "New theme: Hieroglyphs") << "the caption without its accelerator mark";
   EXPECT_EQ(game().Unit.BackPicture.width(), 612);
   EXPECT_TRUE(SurfaceShowsBackgroundOnly());
   game().Standard1.Click();

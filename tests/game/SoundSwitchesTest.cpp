@@ -44,7 +44,8 @@ TEST_F(SoundSwitches, SilenceAtOnceAndOutliveARestart) {
   media->log.clear();
   t.Click(300, 300);
   EXPECT_FALSE(heard(*media, "Click.wav"));
-  EXPECT_EQ(platform::ReadWholeFile(settingsFile()), "music=off\r\nsound=off\r\n");
+  EXPECT_EQ(platform::ReadWholeFile(settingsFile()),
+            "music=off\r\nsound=off\r\ntheme=standard\r\n");
 
   game().Mainmenu1.Click();
   EXPECT_FALSE(media->IsPlaying(Music("Spanish ladies.mid")));
@@ -81,6 +82,30 @@ TEST(IgnoredSettingsLines, AreListedFiveAtMostEachCutToFortyCharacters) {
   EXPECT_EQ(IgnoredLinesMessage("Settings.txt", ignored),
             "Some lines of Settings.txt were ignored:\nline 1: " + std::string(29, 'x') +
                 "日本語\nline 2: a\nline 3: b\nline 4: c\nline 5: d\nand 2 more");
+}
+
+// The Theme menu ticks the theme in use, and the choice is kept with the switches: the next
+// start draws the board in it.
+TEST_F(SoundSwitches, TheThemeIsTickedAndOutlivesARestart) {
+  StartProgram();
+  EXPECT_TRUE(game().Standard1.Checked);
+  EXPECT_FALSE(game().Hieroglyphs1.Checked);
+  startGame();
+  game().Hieroglyphs1.Click();
+  EXPECT_FALSE(game().Standard1.Checked);
+  EXPECT_TRUE(game().Hieroglyphs1.Checked);
+  EXPECT_EQ(platform::ReadWholeFile(settingsFile()),
+            "music=on\r\nsound=on\r\ntheme=hieroglyphs\r\n");
+
+  TestApp next;
+  next.app().SetMedia(std::make_unique<platform::HeadlessMediaBackend>());
+  Program restarted;
+  CreateProgram(next.app(), restarted);
+  next.app().Start();
+  EXPECT_TRUE(restarted.Fgame->Hieroglyphs1.Checked);
+  EXPECT_FALSE(restarted.Fgame->Standard1.Checked);
+  EXPECT_EQ(restarted.Fgame->Unit.BackPicture.width(), 612) << "the hieroglyphs' background";
+  EXPECT_TRUE(next.MessageTexts().empty());
 }
 
 }  // namespace

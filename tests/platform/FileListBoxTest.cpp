@@ -27,15 +27,18 @@ struct FileListBoxTest : ::testing::Test {
   static void touch(const std::string& path) { WriteFileBytes(path, "x"); }
 };
 
+// The mask too is matched without regard to case: a save or layout written elsewhere as
+// "X.SAV" is listed.
 TEST_F(FileListBoxTest, ListsMatchingPlainFilesSortedWithoutRegardToCase) {
   fs::create_directory(dir.path() + "Saves");
   for (const char* name : {"b.sav", "Zed.sav", "A.sav", "a.sav", "日本.sav", "note.txt",
-                           "upper.SAV", ".hidden.sav", "sav", "x.sav.bak"})
+                           "upper.SAV", "Mixed.Sav", ".hidden.sav", "sav", "x.sav.bak", "x.SAVE"})
     touch(dir.path() + "Saves/" + name);
   fs::create_directory(dir.path() + "Saves/folder.sav");
   fs::create_symlink("b.sav", dir.path() + "Saves/link.sav");
   files.SetDirectory(dir.path() + "Saves/");
-  EXPECT_EQ(files.Items(), (Rows{"A.sav", "a.sav", "b.sav", "link.sav", "Zed.sav", "日本.sav"}));
+  EXPECT_EQ(files.Items(), (Rows{"A.sav", "a.sav", "b.sav", "link.sav", "Mixed.Sav", "upper.SAV",
+                                 "Zed.sav", "日本.sav"}));
   EXPECT_EQ(files.Directory(), dir.path() + "Saves");
 }
 
@@ -53,6 +56,8 @@ TEST_F(FileListBoxTest, FileNameJoinsTheFolderAndTheRowAsTheWindowWroteIt) {
   files.SetItemIndex(0);
   files.SetItem(0, "one");
   EXPECT_EQ(files.FileName(), dir.path() + "Saves/one");
+  EXPECT_EQ(files.FilePath(), dir.path() + "Saves/one.sav") << "the file the row was read from";
+  EXPECT_EQ(files.FilePath(1), "");
 }
 
 TEST_F(FileListBoxTest, UpdateReadsTheFolderAgainAndClearsTheSelection) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 
@@ -195,6 +196,40 @@ TEST_F(HighScoresTest, AFailedWriteLeavesTheOldTable) {
   endRun();
   ASSERT_EQ(t->MessageTexts().size(), 1u);
   EXPECT_EQ(ReadFileBytes(file()), before);
+}
+
+// While a name is typed, the place of the hidden Ok says how to finish; the new entry's row
+// is marked in the three lists until the table is left, and the scores' digits line up.
+TEST_F(HighScoresTest, TheNewEntryIsMarkedAndTheScoresLineUp) {
+  startRun();
+  table().Show();
+  EXPECT_FALSE(table().Lfinish.Visible());
+  table().CompareScores(80);  // every score then ends in 0
+  EXPECT_TRUE(table().Lfinish.Visible());
+  EXPECT_EQ(table().Lfinish.Caption(), "Type your name, then press Enter.");
+  for (const platform::ListBox* list :
+       {&table().ListPlaces, &table().ListNames, &table().ListScores})
+    EXPECT_EQ(list->ItemIndex(), 2);
+  t->Key(Key::Enter);
+  EXPECT_FALSE(table().Lfinish.Visible());
+  EXPECT_EQ(table().ListNames.ItemIndex(), 2) << "still marked once named";
+  // The right edge of the text of each score row: "100" and "10" end at one column.
+  const platform::Bitmap frame = t->app().Frame();
+  std::vector<int> rightEdges;
+  for (int row = 0; row < kPlaces; ++row) {
+    int right = -1;
+    for (int y = 192 + 20 * row; y < 212 + 20 * row; ++y)
+      for (int x = 504; x < 504 + 89; ++x)
+        if (frame.Pixel(x, y) != platform::colors::Black &&
+            frame.Pixel(x, y) != platform::colors::Navy)
+          right = std::max(right, x);
+    rightEdges.push_back(right);
+  }
+  EXPECT_EQ(std::ranges::count(rightEdges, rightEdges.front()), kPlaces);
+  t->Key(Key::Enter);
+  EXPECT_FALSE(table().Showing());
+  table().Show();
+  EXPECT_EQ(table().ListNames.ItemIndex(), -1) << "the next visit marks nothing";
 }
 
 TEST_F(HighScoresTest, NamingFrame) {

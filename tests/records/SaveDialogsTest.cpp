@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 
 #include "platform/TextFile.h"
 #include "records/LoadDialog.h"
@@ -191,7 +193,8 @@ TEST_F(SaveDialogs, ADamagedSaveIsReportedAndLeavesTheGameAndTheWindowsAsTheyWer
   } cases[] = {
       {"short", Lines(good.begin(), good.begin() + 16),
        refusal + "it has 16 lines, and a saved game has 17."},
-      {"a word for the seconds", changed(17, "soon"), "'soon' is not a valid integer value."},
+      {"a word for the seconds", changed(17, "soon"),
+       refusal + "its time in seconds is 'soon', not a whole number."},
       {"not well-formed", changed(1, "99"),
        refusal + "its tile count 99 differs from the 8 tiles of its stacks."},
       {"difficulty 9", changed(16, "9"),
@@ -269,6 +272,85 @@ TEST_F(SaveDialogs, WithoutASavesFolderNothingIsListedAndSavingMakesTheFolder) {
   lister.Show();
   EXPECT_EQ(lister.FLBload.Items(), Lines{"new"});
   EXPECT_TRUE(t.MessageTexts().empty());
+}
+
+// The load dialog says when there is nothing to load and why Ok did nothing; the save
+// dialog's name box has its label, and a save made says so on the game's comment line.
+TEST_F(SaveDialogs, TheDialogsSayWhatThereIsAndWhatWasDone) {
+  StartGame(layout, 1);
+  const struct {
+    const char* when;
+    std::function<void()> act;
+    std::string note;
+  } loads[] = {
+      {"shown without saves", [] {}, "No saved games."},
+      {"Ok without saves", [&] { clickLoadOk(); }, "No saved games: there is nothing to load."},
+      {"shown with a save",
+       [&] {
+         clickLoadCancel();
+         saveAs("kept");
+       },
+       ""},
+      {"Ok without a choice", [&] { clickLoadOk(); }, "Choose a saved game in the list."},
+      {"a choice made", [&] { clickLoadRow(0); }, ""},
+  };
+  for (const auto& step : loads) {
+    step.act();
+    if (!load().Showing()) load().Show();
+    EXPECT_EQ(load().Lnote.Caption(), step.note) << step.when;
+    EXPECT_TRUE(load().Showing()) << step.when;
+  }
+  clickLoadCancel();
+
+  save().Show();
+  EXPECT_TRUE(save().Lname.Visible());
+  EXPECT_EQ(save().Lname.Caption(), "Name:");
+  t.Type("Evening");
+  clickSaveOk();
+  EXPECT_EQ(game().CommentLine.Caption(), "Saved as Evening.");
+}
+
+// Saves made outside the game, with the extension in capitals or a name longer than the
+// box lets a player type, are listed, load, and are replaced in their own file from the
+// save dialog.
+TEST_F(SaveDialogs, ListedSavesOfAnyExtensionCaseOrNameLengthLoadAndAreReplaced) {
+  StartGame(layout, 1);
+  const std::string longName(40, 'L');
+  game().State.Score = 7;
+  for (const std::string& file : {std::string("Caps.SAV"), longName + ".sav"})
+    WriteSavedGame(saves() + file, game().Snapshot());
+  load().Show();
+  EXPECT_EQ(load().FLBload.Items(), (Lines{"Caps", longName}));
+  clickLoadRow(0);
+  clickLoadOk();
+  EXPECT_FALSE(load().Showing()) << "Caps.SAV loads";
+  EXPECT_EQ(game().State.Score, 7);
+  EXPECT_TRUE(t.MessageTexts().empty());
+
+  const struct {
+    int row;
+    std::string file;
+  } replaced[] = {{0, "Caps.SAV"}, {1, longName + ".sav"}};
+  for (const auto& r : replaced) {
+    game().State.Score = 100 + r.row;
+    save().Show();
+    clickSaveRow(r.row);
+    clickSaveOk();
+    ASSERT_TRUE(save().Unit.OverwritePending) << r.file;
+    clickSaveOk();
+    EXPECT_FALSE(save().Showing()) << r.file;
+    EXPECT_EQ(ReadSavedGame(saves() + r.file).score, 100 + r.row) << r.file;
+  }
+  Lines files;
+  for (const auto& entry : fs::directory_iterator(saves()))
+    if (entry.path().filename().string().front() != '.')
+      files.push_back(entry.path().filename().string());
+  std::ranges::sort(files);
+  EXPECT_EQ(files, (Lines{"Caps.SAV", longName + ".sav"})) << "no second file beside a listed one";
+  // A new name still has at most 30 characters.
+  save().Show();
+  t.Type(std::string(31, 'n'));
+  EXPECT_EQ(save().EDnameOfSave.Text(), std::string(30, 'n'));
 }
 
 TEST_F(SaveDialogs, Frames) {

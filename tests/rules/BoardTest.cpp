@@ -191,10 +191,17 @@ TEST(ReadLayout, RefusesFilesItCannotDeal) {
       {"count too small", "3", grid("4000000000000000"),
        "its tile count 3 differs from the 4 tiles"},
       {"count zero", "0", grid(zeros), "its tile count is 0"},
-      {"count not a number", "x", grid(zeros), "'x' is not a valid integer value"},
-      {"short grid line", "1", grid("1"), "'' is not a valid integer value"},
-      {"letter in grid", "1", grid("1a00000000000000"), "'a' is not a valid integer value"},
-      {"missing lines", "1", {"1000000000000000"}, "'' is not a valid integer value"},
+      // Text where a number belongs names the file too, as every other refusal does.
+      {"count not a number", "12x", grid(zeros),
+       "bad.slo cannot be played: its tile count is '12x', not a whole number"},
+      {"short grid line", "1", grid("1"),
+       "bad.slo cannot be played: the stack at column 2, row 1 is '', not a whole number"},
+      {"letter in grid", "1", grid("1a00000000000000"),
+       "bad.slo cannot be played: the stack at column 2, row 1 is 'a', not a whole number"},
+      {"missing lines",
+       "1",
+       {"1000000000000000"},
+       "bad.slo cannot be played: the stack at column 1, row 2 is '', not a whole number"},
   };
   for (const auto& c : cases) {
     std::vector<std::string> lines{c.count};

@@ -136,4 +136,27 @@ TEST(HighScoreFile, TwentyScrambledLinesThatReadBackWhole) {
   EXPECT_THROW(ReadScoreFile(dir.path() + "missing.dat"), platform::InOutError);
 }
 
+// An older table keeps its names in Windows-1252: they show their letters, and only the
+// next write of the table turns them into UTF-8.
+TEST(HighScoreFile, NamesInWindows1252AreReadAsTheirLetters) {
+  TempDir dir;
+  const std::string path = dir.path() + "EditorGraphics.dat";
+  Texts lines;
+  const Texts oldNames{"Jos\xe9", "M\xfcller \x80", "\xc5sa", "Ünal", "", "plain"};
+  for (int place = 0; place < kPlaces; ++place) {
+    lines.push_back(place < static_cast<int>(oldNames.size()) ? oldNames[place] : "x");
+    lines.push_back(std::to_string(100 - place));
+  }
+  WriteScrambledLines(path, lines);
+  const std::string before = ReadFileBytes(path);
+  const ScoreLists table = ReadScoreFile(path);
+  EXPECT_EQ(Texts(table.names.begin(), table.names.begin() + 6),
+            (Texts{"José", "Müller €", "Åsa", "Ünal", "", "plain"}));
+  EXPECT_EQ(ReadFileBytes(path), before) << "reading leaves the file alone";
+  WriteScoreFile(path, table);
+  EXPECT_EQ(ReadScoreFile(path).names, table.names);
+  ScrambledFileReader written(path);
+  EXPECT_EQ(written.ReadLn(), "José") << "written back as UTF-8";
+}
+
 }  // namespace

@@ -7,6 +7,8 @@
 namespace {
 
 using Lines = std::vector<std::string>;
+constexpr Theme kStandard = Theme::Standard;
+constexpr Theme kGlyphs = Theme::Hieroglyphs;
 
 SettingsRead readBytes(const std::string& bytes) {
   auto file = platform::TextFileReader::FromBytes(bytes);
@@ -20,20 +22,32 @@ TEST(SettingsFile, EachDamagedOrUnknownLineIsIgnoredAndTheOthersStillCount) {
     Settings settings;
     Lines ignored;
   } cases[] = {
-      {"empty file", "", {true, true}, {}},
-      {"both off, LF and CR LF", "music=off\nsound=off\r\n", {false, false}, {}},
-      {"spaces and blank lines", "\r\n  music = off \r\n\r\n", {false, true}, {}},
-      {"a later line wins", "sound=off\r\nsound=on\r\n", {true, true}, {}},
-      {"unknown key", "musik=off\r\nsound=off\r\n", {true, false}, {"line 1: musik=off"}},
+      {"empty file", "", {true, true, kStandard}, {}},
+      {"both off, LF and CR LF", "music=off\nsound=off\r\n", {false, false, kStandard}, {}},
+      {"spaces and blank lines", "\r\n  music = off \r\n\r\n", {false, true, kStandard}, {}},
+      {"a later line wins", "sound=off\r\nsound=on\r\n", {true, true, kStandard}, {}},
+      {"unknown key",
+       "musik=off\r\nsound=off\r\n",
+       {true, false, kStandard},
+       {"line 1: musik=off"}},
       {"bad value keeps the default",
        "music=maybe\r\nsound=OFF\r\nmusic=off\r\n",
-       {false, true},
+       {false, true, kStandard},
        {"line 1: music=maybe", "line 2: sound=OFF"}},
       {"no equals sign, empty value",
        "music\r\nsound=\r\n",
-       {true, true},
+       {true, true, kStandard},
        {"line 1: music", "line 2: sound="}},
-      {"byte 26 ends the file", "music=off\r\n\x1Asound=off\r\n", {false, true}, {}},
+      {"byte 26 ends the file", "music=off\r\n\x1Asound=off\r\n", {false, true, kStandard}, {}},
+      {"the theme", "theme=hieroglyphs\r\nmusic=off\r\n", {false, true, kGlyphs}, {}},
+      {"a later theme wins",
+       "theme=hieroglyphs\r\ntheme = standard\r\n",
+       {true, true, kStandard},
+       {}},
+      {"an unknown theme keeps the default",
+       "theme=Hieroglyphs\r\ntheme=\r\n",
+       {true, true, kStandard},
+       {"line 1: theme=Hieroglyphs", "line 2: theme="}},
   };
   for (const auto& test : cases) {
     const SettingsRead read = readBytes(test.bytes);
@@ -44,14 +58,16 @@ TEST(SettingsFile, EachDamagedOrUnknownLineIsIgnoredAndTheOthersStillCount) {
 
 TEST(SettingsFile, WhatIsWrittenIsReadBack) {
   TempDir dir;
-  for (const Settings settings : {Settings{true, true}, Settings{false, true},
-                                  Settings{true, false}, Settings{false, false}}) {
+  for (const Settings settings :
+       {Settings{true, true, kStandard}, Settings{false, true, kGlyphs},
+        Settings{true, false, kStandard}, Settings{false, false, kGlyphs}}) {
     WriteSettingsFile(dir.path() + "Settings.txt", settings);
     const SettingsRead read = ReadSettingsFile(dir.path() + "Settings.txt");
     EXPECT_EQ(read.settings, settings);
     EXPECT_TRUE(read.ignored.empty());
   }
-  EXPECT_EQ(ReadFileBytes(dir.path() + "Settings.txt"), "music=off\r\nsound=off\r\n");
+  EXPECT_EQ(ReadFileBytes(dir.path() + "Settings.txt"),
+            "music=off\r\nsound=off\r\ntheme=hieroglyphs\r\n");
 }
 
 }  // namespace

@@ -46,6 +46,7 @@ struct Choice {
   int layoutRow, difficultyRow;
   std::string layout;  // the file Ok deals, or empty when Ok does nothing
   int difficulty;
+  std::string missing = "";  // what the dialog then says is missing
 };
 
 void PrintTo(const Choice& choice, std::ostream* out) {
@@ -66,6 +67,8 @@ TEST_P(NewGameChoice, OkStartsTheGameOnlyWithALayoutAndADifficulty) {
   EXPECT_EQ(game().Showing(), starts);
   EXPECT_EQ(game().State.LayoutFile, starts ? Layout(c.layout) : "");
   EXPECT_EQ(game().State.Difficulty, c.difficulty);
+  EXPECT_EQ(dialog().Lmissing.Caption(), c.missing);
+  EXPECT_EQ(dialog().Lmissing.Visible() && !c.missing.empty(), !starts);
   if (starts) {
     EXPECT_EQ(t.app().TopForm(), &game());
     EXPECT_GT(game().State.PieceCount, 0);
@@ -75,27 +78,49 @@ TEST_P(NewGameChoice, OkStartsTheGameOnlyWithALayoutAndADifficulty) {
 
 INSTANTIATE_TEST_SUITE_P(
     Choices, NewGameChoice,
-    ::testing::Values(Choice{"NothingPicked", -1, -1, "", 0}, Choice{"OnlyALayout", 1, -1, "", 0},
-                      Choice{"OnlyADifficulty", -1, 2, "", 0},
+    ::testing::Values(Choice{"NothingPicked", -1, -1, "", 0, "Choose a layout and a difficulty."},
+                      Choice{"OnlyALayout", 1, -1, "", 0, "Choose a difficulty."},
+                      Choice{"OnlyADifficulty", -1, 2, "", 0, "Choose a layout."},
                       Choice{"BigAtMaster", 1, 2, "Big.slo", 3},
                       Choice{"TwinSpiresAtNovice", 10, 0, "Twin Spires.slo", 1},
                       Choice{"PyramidAtExperienced", 8, 1, "Pyramid.slo", 2}),
     [](const auto& choice) { return std::string(choice.param.name); });
 
-TEST_F(NewGame, CancelThenReopenShowsNoSelection) {
+// Opened again, the dialog keeps the last layout and difficulty, with the focus on the
+// layouts whatever had it before, so Enter deals the same game again; the names are read
+// afresh, and a layout gone from the folder is no longer chosen.
+TEST_F(NewGame, ReopenedItKeepsTheLastChoiceSoEnterDealsTheSameGameAgain) {
   Open();
-  PickLayout(3);
+  PickLayout(8);  // Pyramid
   PickDifficulty(1);
+  t.Key(platform::Key::Tab);  // the focus on Ok
   ClickCancel();
   EXPECT_FALSE(dialog().Showing());
   EXPECT_EQ(t.app().TopForm(), &menu());
   WriteFileBytes(Layout("Added.slo"), "");
   ClickItem(1);
-  EXPECT_EQ(dialog().FLBlayout.ItemIndex(), -1);
-  EXPECT_EQ(dialog().LBdifficulty.ItemIndex(), -1);
   EXPECT_EQ(dialog().FLBlayout.Item(0), "Added") << "read afresh at each showing";
-  ClickOk();
+  EXPECT_EQ(dialog().FLBlayout.ItemIndex(), 9);
+  EXPECT_EQ(dialog().LBdifficulty.ItemIndex(), 1);
+  EXPECT_EQ(dialog().Focused(), &dialog().FLBlayout);
+  t.Key(platform::Key::Enter);
+  EXPECT_EQ(game().State.LayoutFile, Layout("Pyramid.slo"));
+  EXPECT_EQ(game().State.Difficulty, 2);
+
+  t.Key(platform::Key::F2);
+  t.Key(platform::Key::Down);  // the focus is in the layouts: Spiral
+  t.Key(platform::Key::Enter);
+  EXPECT_EQ(game().State.LayoutFile, Layout("Spiral.slo"));
+  EXPECT_EQ(game().State.Difficulty, 2);
+
+  std::filesystem::remove(Layout("Spiral.slo"));
+  t.Key(platform::Key::F2);
+  EXPECT_EQ(dialog().FLBlayout.ItemIndex(), -1);
+  t.Key(platform::Key::Enter);
+  EXPECT_EQ(dialog().Lmissing.Caption(), "Choose a layout.");
   EXPECT_TRUE(dialog().Showing());
+  t.Key(platform::Key::Down);
+  EXPECT_EQ(dialog().Lmissing.Caption(), "") << "a choice answers it";
 }
 
 TEST_F(NewGame, KeysMoveTheFocusChooseWithArrowsAndAnswerOkOrCancel) {
@@ -182,6 +207,31 @@ TEST_F(NewGame, FromTheGameWindowItReplacesTheGameWithoutTheMenu) {
   EXPECT_EQ(t.app().TopForm(), &game());
   EXPECT_FALSE(menu().Showing());
   EXPECT_TRUE(media->log.empty()) << "the game music goes on";
+}
+
+// The list holds eleven whole rows; a twelfth name is never shown cut at its bottom edge,
+// and scrolling brings it and the later ones whole.
+TEST_F(NewGame, LayoutsPastTheEleventhAreShownWholeByScrolling) {
+  for (const char* name : {"Zeta.slo", "Zulu.slo"}) WriteFileBytes(Layout(name), "");
+  Open();
+  ASSERT_EQ(dialog().FLBlayout.Count(), 13);
+  t.Key(platform::Key::Tab);  // the focus's dotted frame goes to the difficulties
+  // Pixels of text in the layout list between two heights, left of its scroll bar.
+  const auto textPixels = [&](int top, int bottom) {
+    const platform::Bitmap frame = t.app().Frame();
+    int count = 0;
+    for (int y = top; y < bottom; ++y)
+      for (int x = 164; x < 164 + 233 - 16; ++x)
+        count += frame.Pixel(x, y) != platform::colors::Black;
+    return count;
+  };
+  const int listBottom = 200 + 181, wholeRows = 200 + 11 * 16;
+  EXPECT_EQ(textPixels(wholeRows, listBottom), 0) << "the twelfth name is cut";
+  EXPECT_GT(textPixels(wholeRows - 16, wholeRows), 50) << "the eleventh name shows";
+  t.app().Dispatch({.type = platform::EventType::MouseWheel, .pos = {200, 300}, .wheel = -1});
+  EXPECT_EQ(dialog().FLBlayout.TopIndex(), 2);
+  EXPECT_GT(textPixels(wholeRows - 16, wholeRows), 50) << "the last name shows whole";
+  EXPECT_EQ(textPixels(wholeRows, listBottom), 0);
 }
 
 }  // namespace

@@ -176,7 +176,8 @@ TEST(DisplayMode, SwitchesAndRestoresAsTheModeListAllows) {
     }
     EXPECT_EQ(shown, c.messages) << c.name;
     EXPECT_EQ(events.SavedModeNum, c.saved) << c.name;
-    EXPECT_EQ(t.backend().minimized, deactivations) << c.name;
+    // A desktop window is left in place when the focus goes; full screen is minimised.
+    EXPECT_EQ(t.backend().minimized, c.windowed ? 0 : deactivations) << c.name;
   }
 }
 
@@ -255,6 +256,55 @@ TEST_F(ActivationTest, AHiddenGameWindowIsNeitherPausedNorContinued) {
   t.app().Dispatch({.type = platform::EventType::Restore});
   EXPECT_TRUE(game().State.Paused);
   EXPECT_EQ(t.backend().minimized, 1);
+}
+
+// Coming back while a message box is open (an error report over the running game) leaves the
+// game paused: its tiles would otherwise drop under the box.
+TEST_F(ActivationTest, AGameUnderAMessageBoxStaysPaused) {
+  StartGame(dir.path() + "Layout/Pyramid.slo", 1);
+  t.backend().queued = {{.type = platform::EventType::Deactivate},
+                        {.type = platform::EventType::Restore}};
+  t.app().ShowMessage("I/O error 5.");  // the player closes it after coming back
+  EXPECT_TRUE(t.backend().queued.empty());
+  EXPECT_TRUE(game().State.Paused);
+  const int tiles = game().State.PieceCount;
+  t.app().AdvanceClock(60000);
+  EXPECT_EQ(game().State.PieceCount, tiles);
+  t.Key(platform::Key::F6);
+  EXPECT_FALSE(game().State.Paused);
+}
+
+// A menu left open when the program loses activation is closed, so that the first click
+// after coming back plays.
+TEST_F(ActivationTest, AnOpenMenuClosesWhenTheProgramIsLeft) {
+  StartGame(dir.path() + "Layout/Pyramid.slo", 1);
+  t.app().Dispatch({.type = platform::EventType::KeyDown,
+                    .key = platform::Key::Character,
+                    .character = 'g',
+                    .alt = true});
+  ASSERT_TRUE(game().MainMenu.IsOpen());
+  t.app().Dispatch({.type = platform::EventType::Deactivate});
+  EXPECT_FALSE(game().MainMenu.IsOpen());
+  t.app().Dispatch({.type = platform::EventType::Restore});
+  EXPECT_FALSE(game().State.Paused);
+  SetBoard({{1, 1, 1, 5}, {16, 1, 1, 6}});
+  ClickCell(1, 1);
+  EXPECT_TRUE(game().State.PieceSelected) << "the first click plays";
+}
+
+// In a desktop window (--window) losing the focus pauses the game but leaves the window where
+// it is; full screen, the program is minimised as before.
+TEST_F(ActivationTest, ADesktopWindowIsNotMinimisedWhenTheFocusGoes) {
+  for (const bool windowed : {false, true}) {
+    UseSwitchableDisplay().windowed = windowed;
+    StartGame(dir.path() + "Layout/Pyramid.slo", 1);
+    const int minimisedBefore = t.backend().minimized;
+    t.app().Dispatch({.type = platform::EventType::Deactivate});
+    EXPECT_TRUE(game().State.Paused) << windowed;
+    EXPECT_EQ(t.backend().minimized - minimisedBefore, windowed ? 0 : 1) << windowed;
+    t.app().Dispatch({.type = platform::EventType::Restore});
+    EXPECT_FALSE(game().State.Paused) << windowed;
+  }
 }
 
 }  // namespace
