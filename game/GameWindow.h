@@ -7,7 +7,7 @@
 
 #include "game/BoardSurface.h"
 #include "game/Helps.h"
-#include "platform/Controls.h"
+#include "platform/BasicControls.h"
 #include "platform/Form.h"
 #include "platform/Media.h"
 #include "platform/Menu.h"

@@ -1,5 +1,6 @@
 #pragma once
-// The basic controls: paint box, label, static text, panel and image.
+// The basic controls, drawn and clicked but holding no text or list to edit: paint box,
+// label, static text, panel and image.
 #include <string>
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "platform/Controls.h"
+#include "platform/BasicControls.h"
 
 #include "platform/Form.h"
 
