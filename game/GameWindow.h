@@ -83,6 +83,8 @@ class TFgame : public platform::Form {
   // The application losing and regaining activation while the window shows.
   void ApplicationDeactivated();
   void ApplicationRestored();
+  // Stops the game's music where it plays, as the main menu's own music starts.
+  void StopMusic();
 
   void NewLayout();
   void FormatSurface();

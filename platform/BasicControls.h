@@ -81,6 +81,8 @@ class Image : public Control {
 
   // Sizes the control to its picture.
   void AutoSize();
+  // The face of a picture button: the named bitmap resource, its background colour left out.
+  void LoadButtonPicture(const std::string& name);
   bool CanFocus() const override { return TabStop; }
   bool IsButton() const override { return TabStop; }
   bool KeyDown(Key key) override;
