@@ -24,7 +24,10 @@ test: build
 	$(MAKE) --no-print-directory test-sanitized
 
 bench: build
-	$(BUILD_DIR)/bench/quorvel_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+	for bench in quorvel_rules_bench quorvel_platform_bench quorvel_bench; do \
+	  $(BUILD_DIR)/bench/$$bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+	    || exit 1; \
+	done
 	bench/startup.sh $(BUILD_DIR)
 
 clean:

@@ -4,7 +4,7 @@
 // the pixels saved under the selection marker never hold one.
 #include <functional>
 
-#include "platform/Controls.h"
+#include "platform/BasicControls.h"
 
 class BoardSurface : public platform::PaintBox {
  public:

@@ -42,8 +42,7 @@ TFgame::TFgame(platform::Application& app, TDataEvents& data)
   Lheadline.Font.underline = true;
   Lsentence.Align = platform::Alignment::Center;
   Lsentence.WordWrap = true;
-  platform::LoadBitmapResource("ButtonOk", CMDok.Picture);
-  CMDok.Transparent = true;
+  CMDok.LoadButtonPicture("ButtonOk");
   Lscores.Align = platform::Alignment::Center;
   Lscores.Transparent = false;
   Ltiles.Align = platform::Alignment::Center;

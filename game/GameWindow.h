@@ -8,7 +8,7 @@
 #include "game/BoardSurface.h"
 #include "game/DropBar.h"
 #include "game/Helps.h"
-#include "platform/Controls.h"
+#include "platform/BasicControls.h"
 #include "platform/Form.h"
 #include "platform/Media.h"
 #include "platform/Menu.h"
@@ -92,6 +92,8 @@ class TFgame : public platform::Form {
   // The application losing and regaining activation while the window shows.
   void ApplicationDeactivated();
   void ApplicationRestored();
+  // Stops the game's music where it plays, as the main menu's own music starts.
+  void StopMusic();
 
   void NewLayout();
   void FormatSurface();

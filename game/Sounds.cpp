@@ -15,6 +15,10 @@ void TFgame::stopGameMusic() {
   GamePlayer.Stop();
 }
 
+void TFgame::StopMusic() {
+  if (GamePlayer.Mode() == platform::MediaMode::Playing) GamePlayer.Stop();
+}
+
 void TFgame::playClick() {
   if (SoundPlayer.Mode() != platform::MediaMode::NotReady && data_.Settings.Sound())
     SoundPlayer.Play();

@@ -113,10 +113,7 @@ void Application::Dispatch(const Event& event) {
       break;
     case EventType::KeyDown:
       Guard([&] {
-        if (Form* top = TopForm()) {
-          bool handled = false;
-          top->HandleKey(event, handled);
-        }
+        if (Form* top = TopForm()) top->HandleKey(event);
       });
       break;
     case EventType::TextInput:

@@ -1,11 +1,19 @@
 #include "platform/Control.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "platform/Form.h"
 
 namespace platform {
+
+namespace {
+// The control at the top of a tree, which is its form; as const as the control asked.
+template <class AnyControl>
+AnyControl* treeTop(AnyControl* control) {
+  while (control->Parent() != nullptr) control = control->Parent();
+  return control;
+}
+}  // namespace
 
 Control::Control(Control* parent, Rect bounds) : parent_(parent), bounds_(bounds) {
   if (parent_ != nullptr) parent_->children_.push_back(this);
@@ -33,13 +41,11 @@ void Control::SetEnabled(bool enabled) {
 }
 
 Form* Control::OwnerForm() {
-  return const_cast<Form*>(std::as_const(*this).OwnerForm());
+  return static_cast<Form*>(treeTop(this));
 }
 
 const Form* Control::OwnerForm() const {
-  const Control* top = this;
-  while (top->parent_ != nullptr) top = top->parent_;
-  return static_cast<const Form*>(top);
+  return static_cast<const Form*>(treeTop(this));
 }
 
 bool Control::HasFocus() const {
@@ -54,9 +60,7 @@ Point Control::WindowOrigin() const {
 }
 
 void Control::Invalidate() {
-  Control* top = this;
-  while (top->parent_ != nullptr) top = top->parent_;
-  static_cast<Form*>(top)->MarkDirty();
+  OwnerForm()->MarkDirty();
 }
 
 void Control::MouseDown(MouseButton button, Point at) {

@@ -69,13 +69,11 @@ void Form::Compose(Bitmap& frame) const {
   if (menu_ != nullptr) menu_->Paint(frame);
 }
 
-void Form::HandleKey(const Event& key, bool& handled) {
-  handled = menu_ != nullptr && menu_->KeyDown(key);
-  if (handled) return;
+bool Form::HandleKey(const Event& key) {
+  if (menu_ != nullptr && menu_->KeyDown(key)) return true;
   if (key.key == Key::Tab && !TabOrder.empty()) {
     moveFocus(key.shift ? -1 : 1);
-    handled = true;
-    return;
+    return true;
   }
   const bool focusUsable = focused_ != nullptr && focused_->Visible() && focused_->Enabled();
   // A focused button takes Enter itself; Escape cancels whatever has the focus.
@@ -85,12 +83,11 @@ void Form::HandleKey(const Event& key, bool& handled) {
                                                : nullptr;
     if (button != nullptr && button->Visible() && button->Enabled() && button->OnClick) {
       button->OnClick();
-      handled = true;
-      return;
+      return true;
     }
   }
-  if (focusUsable) handled = focused_->KeyDown(key.key);
-  if (!handled) handled = FormKeyDown(key);
+  if (focusUsable && focused_->KeyDown(key.key)) return true;
+  return FormKeyDown(key);
 }
 
 void Form::moveFocus(int step) {

@@ -49,8 +49,8 @@ class Form : public Component, public Control {
   Control* CancelButton = nullptr;
 
   // Keys reach the menu first, then the focus order and the dialog buttons, then the
-  // focused control.
-  void HandleKey(const Event& key, bool& handled);
+  // focused control. True when one of them took the key.
+  bool HandleKey(const Event& key);
 
  protected:
   friend class Application;

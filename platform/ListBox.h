@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/BasicControls.h"
 #include "platform/Control.h"
-#include "platform/Controls.h"
 #include "platform/Font.h"
 #include "platform/ScrollBar.h"
 

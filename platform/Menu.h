@@ -2,50 +2,18 @@
 // A desktop menu bar: top-level items, drop-downs, one level of submenus, separators,
 // '&' accelerators, disabled and checked items and function-key shortcuts. A shortcut first clicks
 // the command's parent items, top down, then the command.
-#include <functional>
-#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/Bitmap.h"
 #include "platform/Event.h"
+#include "platform/Font.h"
+#include "platform/MenuItem.h"
 
 namespace platform {
 
 class Form;
-
-class MenuItem {
- public:
-  MenuItem(MenuItem* parent, std::string caption, Key shortcut, char letter = 0);
-
-  std::string Caption;
-  Key ShortCut;
-  // With a ShortCut of Key::Character: the lower-case letter that runs the item.
-  char ShortCutLetter;
-  bool Enabled = true;
-  // Shown with a tick before the caption.
-  bool Checked = false;
-  std::function<void()> OnClick;
-
-  MenuItem& Add(std::string caption, Key shortcut = Key::None);
-  // An item run by a plain letter key, shown with the letter as its shortcut.
-  MenuItem& Add(std::string caption, char letter);
-  MenuItem* Parent() const { return parent_; }
-  const std::vector<std::unique_ptr<MenuItem>>& Items() const { return items_; }
-  bool IsSeparator() const { return Caption == "-"; }
-  // The caption as shown: accelerator marks removed.
-  std::string Text() const;
-  // The lower-case letter marked with '&', or 0; its place in Text().
-  char Accelerator() const;
-  std::size_t AcceleratorIndex() const;
-  void Click() const {
-    if (OnClick) OnClick();
-  }
-
- private:
-  MenuItem* parent_;
-  std::vector<std::unique_ptr<MenuItem>> items_;
-};
 
 class MenuBar {
  public:
@@ -62,38 +30,81 @@ class MenuBar {
   bool KeyDown(const Event& key);
   // True when the menu took the mouse event (on the bar, or anywhere while a menu is open).
   bool HandleMouse(const Event& event);
-  bool IsOpen() const { return open_ != nullptr; }
+  bool IsOpen() const { return open_.has_value(); }
+  // Closes the open drop-down and its submenu without running anything.
   void Close();
   void Paint(Bitmap& frame) const;
 
-  // Opens the drop-down of a top-level item, clicking it first, as a mouse click does.
-  void Open(MenuItem& top);
-
  private:
-  struct Row {
-    const MenuItem* item;
-    Rect box;
+  // Where an item shows: on the bar, in the open drop-down or in its open submenu, and its
+  // index among the items there.
+  enum class Level { Bar, Drop, Sub };
+  struct Place {
+    Level level;
+    int index;
+    bool operator==(const Place&) const = default;
   };
-  Rect barBox(const MenuItem& item) const;
-  std::vector<Row> dropRows(const MenuItem& menu, Point at) const;
-  Point dropOrigin() const;
-  Point subOrigin() const;
-  const MenuItem* itemAt(Point at, bool& onMenu) const;
-  void choose(const MenuItem& item);
-  MenuItem* findShortcut(MenuItem& menu, const Event& key);
+  // What lies under a point: the item, if any, and whether the point is on the menu at all
+  // (the bar, or the frame of an open drop-down).
+  struct Hit {
+    std::optional<Place> place;
+    bool onMenu = false;
+  };
+
+  static constexpr int kRowHeight = 20;
+  static constexpr int kSeparatorHeight = 8;
+  static constexpr int kBarPadding = 8;
+
+  // The items shown at a level, and one of them.
+  const MenuItem& menu(Level level) const;
+  const MenuItem& item(Place place) const;
+
+  // Geometry (Menu.cpp).
+  static FontSpec font();
+  Rect barBox(int top) const;
+  std::vector<Rect> dropRows(const MenuItem& menu, Point at) const;
+  // The frame around a drop-down's rows.
+  static Rect dropFrame(Point at, const std::vector<Rect>& rows);
+  Point origin(Level level) const;
+  Hit hitTest(Point at) const;
+
+  // Opening and closing (Menu.cpp).
+  // Opens the drop-down of a top-level item, clicking it first, as a mouse click does.
+  void open(int top);
+  void showSub(std::optional<int> sub);
+  void choose(Place place);
+  // Runs an enabled command, or opens the drop-down or submenu that it heads.
+  void activate(Place place);
+
+  // The mouse (Menu.cpp).
+  bool mouseMove(const Hit& hit);
+  bool mouseDown(const Hit& hit);
+  bool mouseUp(const Hit& hit);
+
+  // The keys (MenuKeys.cpp).
   bool openMenuKey(const Event& key);
-  // Opens a top-level item by keyboard: its first command is highlighted.
-  void openByKey(MenuItem& top);
-  void openSubByKey(const MenuItem& item);
-  MenuItem* topNeighbour(int step) const;
+  bool openByLetter(char letter);
   bool runShortcut(const Event& key);
-  void paintDrop(Bitmap& frame, const MenuItem& menu, Point at) const;
+  // The commands of the menu that the keys move in: the submenu if one shows.
+  std::vector<Place> choices() const;
+  void moveHot(int step);
+  void leaveSub();
+  void stepRight();
+  void stepLeft();
+  void chooseLetter(char letter);
+  // Opens a top-level item by keyboard: its first command is highlighted.
+  void openByKey(int top);
+  void openSubByKey(int item);
+  std::optional<int> topNeighbour(int step) const;
+
+  // Drawing (MenuPaint.cpp).
+  void paintDrop(Bitmap& frame, Level level) const;
 
   Form& form_;
   MenuItem root_;
-  MenuItem* open_ = nullptr;     // top-level item whose drop-down shows
-  MenuItem* openSub_ = nullptr;  // its item whose submenu shows
-  const MenuItem* hot_ = nullptr;
+  std::optional<int> open_;     // the top-level item whose drop-down shows
+  std::optional<int> openSub_;  // its item whose submenu shows
+  std::optional<Place> hot_;    // the highlighted item
 };
 
 }  // namespace platform

@@ -11,11 +11,22 @@ struct SurfaceDeleter {
 };
 using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
-// The frame's pixels seen as a surface, without a copy.
-Surface wrap(const Bitmap& frame) {
-  return Surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(frame.Row(0)),
-                                                    frame.width(), frame.height(), 32,
-                                                    frame.width() * 4, SDL_PIXELFORMAT_RGB888));
+// Copies the frame into a surface of its size, converting to the surface's format.
+bool copyFrame(const Bitmap& frame, SDL_Surface* surface) {
+  if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
+  const int result = SDL_ConvertPixels(frame.width(), frame.height(), SDL_PIXELFORMAT_RGB888,
+                                       frame.Row(0), frame.width() * 4, surface->format->format,
+                                       surface->pixels, surface->pitch);
+  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  return result == 0;
+}
+
+// The frame in a surface of the target's format, ready to be scaled onto the target.
+Surface convertedFrame(const Bitmap& frame, const SDL_Surface* target) {
+  Surface picture(
+      SDL_CreateRGBSurfaceWithFormat(0, frame.width(), frame.height(), 32, target->format->format));
+  if (picture == nullptr || !copyFrame(frame, picture.get())) return nullptr;
+  return picture;
 }
 
 void fillBorders(SDL_Surface* target, const Rect& area) {
@@ -42,12 +53,11 @@ void SdlPresenter::Present(SDL_Window* window, const Bitmap& frame) {
   frameWidth_ = frame.width();
   frameHeight_ = frame.height();
   view_ = FitPicture(frameWidth_, frameHeight_, target->w, target->h);
-  const Surface picture = wrap(frame);
-  if (picture == nullptr) return;
-  if (view_.area == Rect{0, 0, target->w, target->h} && !view_.smooth)
-    SDL_BlitSurface(picture.get(), nullptr, target, nullptr);
-  else
+  if (frame.width() == target->w && frame.height() == target->h) {
+    copyFrame(frame, target);
+  } else if (const Surface picture = convertedFrame(frame, target)) {
     drawScaled(picture.get(), target);
+  }
   SDL_UpdateWindowSurface(window);
 }
 
@@ -59,15 +69,9 @@ void SdlPresenter::drawScaled(SDL_Surface* picture, SDL_Surface* target) {
     SDL_BlitScaled(picture, nullptr, target, &area);
     return;
   }
-  // The linear stretch needs both sides in one format.
-  if (picture->format->format == target->format->format) {
-    SDL_SoftStretchLinear(picture, nullptr, target, &area);
-    return;
-  }
-  const Surface converted(SDL_ConvertSurface(picture, target->format, 0));
-  if (converted != nullptr && SDL_SoftStretchLinear(converted.get(), nullptr, target, &area) == 0)
-    return;
-  SDL_BlitScaled(picture, nullptr, target, &area);
+  // The linear stretch needs both sides in one format, which the picture was given.
+  if (SDL_SoftStretchLinear(picture, nullptr, target, &area) != 0)
+    SDL_BlitScaled(picture, nullptr, target, &area);
 }
 
 Point SdlPresenter::ToFrame(Point inWindow) const {

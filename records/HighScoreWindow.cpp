@@ -2,7 +2,6 @@
 
 #include <exception>
 
-#include "platform/Resources.h"
 #include "rules/ScoreTable.h"
 #include "services/DataModule.h"
 
@@ -23,8 +22,7 @@ TFhighScores::TFhighScores(platform::Application& app, TDataEvents& data)
   Lfinish.Hide();
   EDname.MaxLength = 30;
   EDname.Hide();
-  platform::LoadBitmapResource("ButtonOk", CMDok.Picture);
-  CMDok.Transparent = true;
+  CMDok.LoadButtonPicture("ButtonOk");
   EDname.OnKeyPress = [this](char& Key) { EDnameKeyPress(Key); };
   CMDok.OnClick = [this] { CMDokClick(); };
   // Once the name is in, Enter or Escape leaves as Ok does; while naming Ok is hidden and

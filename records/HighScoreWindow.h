@@ -4,7 +4,7 @@
 // score; a score that enters waits for the winner's name.
 #include <cstdint>
 
-#include "platform/Controls.h"
+#include "platform/BasicControls.h"
 #include "platform/Edit.h"
 #include "platform/Form.h"
 #include "platform/ListBox.h"

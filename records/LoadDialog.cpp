@@ -1,6 +1,5 @@
 #include "records/LoadDialog.h"
 
-#include "platform/Resources.h"
 #include "records/SaveList.h"
 #include "rules/SaveFile.h"
 #include "services/DataModule.h"
@@ -8,10 +7,8 @@
 TFloadgame::TFloadgame(platform::Application& app, TDataEvents& data)
     : Form(app, "Quorvel"), data_(data) {
   StyleSaveList(FLBload);
-  platform::LoadBitmapResource("ButtonOk", CMDok.Picture);
-  CMDok.Transparent = true;
-  platform::LoadBitmapResource("ButtonCancel", CMDcancel.Picture);
-  CMDcancel.Transparent = true;
+  CMDok.LoadButtonPicture("ButtonOk");
+  CMDcancel.LoadButtonPicture("ButtonCancel");
   Lnote.Align = platform::Alignment::Center;
   Lnote.WordWrap = true;
   CMDok.OnClick = [this] { CMDokClick(); };

@@ -2,7 +2,6 @@
 
 #include <filesystem>
 
-#include "platform/Resources.h"
 #include "platform/TextFile.h"
 #include "records/SaveList.h"
 #include "rules/SaveFile.h"
@@ -15,10 +14,8 @@ TFsavegame::TFsavegame(platform::Application& app, TDataEvents& data)
   Lname.Align = platform::Alignment::Right;
   Lexists.Align = platform::Alignment::Center;
   Lexists.Hide();
-  platform::LoadBitmapResource("ButtonOk", CMDok.Picture);
-  CMDok.Transparent = true;
-  platform::LoadBitmapResource("ButtonCancel", CMDcancel.Picture);
-  CMDcancel.Transparent = true;
+  CMDok.LoadButtonPicture("ButtonOk");
+  CMDcancel.LoadButtonPicture("ButtonCancel");
   FLBsavedgames.OnClick = [this] { FLBsavedgamesClick(); };
   CMDok.OnClick = [this] { CMDokClick(); };
   CMDcancel.OnClick = [this] { CMDcancelClick(); };

@@ -2,7 +2,7 @@
 // The save dialog: writes the game of the game window to a save under a name the player
 // types or picks from the list; an existing save is replaced only after a second Ok.
 #include <functional>
-#include "platform/Controls.h"
+#include "platform/BasicControls.h"
 #include "platform/Edit.h"
 #include "platform/FileListBox.h"
 #include "platform/Form.h"

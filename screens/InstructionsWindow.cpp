@@ -1,13 +1,11 @@
 #include "screens/InstructionsWindow.h"
 
-#include "platform/Resources.h"
 #include "platform/TextFile.h"
 #include "platform/Utf8.h"
 #include "services/DataModule.h"
 
 TFinstructions::TFinstructions(platform::Application& app, TDataEvents& data)
     : Form(app, "Finstructions"), data_(data) {
-  CMDback.Transparent = true;
   CMDback.OnClick = [this] { CMDbackClick(); };
   // Without a mouse: Escape goes back, or Tab to Back and Enter.
   CMDback.TabStop = true;
@@ -17,7 +15,7 @@ TFinstructions::TFinstructions(platform::Application& app, TDataEvents& data)
 }
 
 void TFinstructions::FormCreate() {
-  platform::LoadBitmapResource("ButtonBack", CMDback.Picture);
+  CMDback.LoadButtonPicture("ButtonBack");
   data_.LoadJPEGWhileShown(*this, "BGinstructions", Backimage.Picture);
   const std::string path = data_.DataDir + "Instructions.txt";
   if (platform::FileExists(path))

@@ -1,6 +1,6 @@
 #pragma once
 // The instructions screen: the help text of the data folder in a read-only scrolling box.
-#include "platform/Controls.h"
+#include "platform/BasicControls.h"
 #include "platform/Form.h"
 #include "platform/Memo.h"
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "platform/Controls.h"
+#include "platform/BasicControls.h"
 #include "platform/Form.h"
 #include "platform/Media.h"
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/Resources.h"
 #include "services/DataModule.h"
 
 namespace {
@@ -11,8 +10,6 @@ constexpr std::size_t kExtensionLength = 4;  // ".slo"
 
 TFnewgame::TFnewgame(platform::Application& app, TDataEvents& data)
     : Form(app, "Newgame"), data_(data) {
-  CMDok.Transparent = true;
-  CMDcancel.Transparent = true;
   CMDok.OnClick = [this] { CMDokClick(); };
   CMDcancel.OnClick = [this] { CMDcancelClick(); };
   // A choice answers what was said to be missing.
@@ -27,8 +24,8 @@ TFnewgame::TFnewgame(platform::Application& app, TDataEvents& data)
 }
 
 void TFnewgame::FormCreate() {
-  platform::LoadBitmapResource("ButtonOk", CMDok.Picture);
-  platform::LoadBitmapResource("ButtonCancel", CMDcancel.Picture);
+  CMDok.LoadButtonPicture("ButtonOk");
+  CMDcancel.LoadButtonPicture("ButtonCancel");
   FLBlayout.SetDirectory(data_.DataDir + "Layout/");
   data_.LoadJPEGWhileShown(*this, "BGnewgame", Backimage.Picture);
 }

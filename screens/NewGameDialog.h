@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/Controls.h"
+#include "platform/BasicControls.h"
 #include "platform/FileListBox.h"
 #include "platform/Form.h"
 #include "platform/ListBox.h"

@@ -21,9 +21,7 @@ void WireNavigation(Program& p) {
   menu.OpenLoadGame = [&p] { p.Floadgame->Show(); };
   menu.OpenInstructions = [&p] { p.Finstructions->Show(); };
   menu.OpenHighScores = [&table] { table.Show(); };
-  menu.StopGameMusic = [&game] {
-    if (game.GamePlayer.Mode() == platform::MediaMode::Playing) game.GamePlayer.Stop();
-  };
+  menu.StopGameMusic = [&game] { game.StopMusic(); };
 
   game.OpenNewGame = menu.OpenNewGame;
   game.OpenLoadGame = menu.OpenLoadGame;

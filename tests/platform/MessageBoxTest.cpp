@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "platform/Controls.h"
+#include "platform/BasicControls.h"
 #include "platform/MessageBox.h"
 #include "platform/Timer.h"
 #include "support/TestApp.h"

@@ -1,6 +1,7 @@
-#include "platform/Controls.h"
+#include "platform/BasicControls.h"
 
 #include "platform/Form.h"
+#include "platform/Resources.h"
 
 namespace platform {
 
@@ -62,6 +63,11 @@ void Panel::Paint(Bitmap& frame, Point origin) const {
 void Image::AutoSize() {
   const Rect box = Bounds();
   SetBounds({box.x, box.y, Picture.width(), Picture.height()});
+}
+
+void Image::LoadButtonPicture(const std::string& name) {
+  LoadBitmapResource(name, Picture);
+  Transparent = true;
 }
 
 void Image::Paint(Bitmap& frame, Point origin) const {

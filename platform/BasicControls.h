@@ -1,5 +1,6 @@
 #pragma once
-// The basic controls: paint box, label, static text, panel and image.
+// The basic controls, drawn and clicked but holding no text or list to edit: paint box,
+// label, static text, panel and image.
 #include <string>
 #include <vector>
 
@@ -80,6 +81,8 @@ class Image : public Control {
 
   // Sizes the control to its picture.
   void AutoSize();
+  // The face of a picture button: the named bitmap resource, its background colour left out.
+  void LoadButtonPicture(const std::string& name);
   bool CanFocus() const override { return TabStop; }
   bool IsButton() const override { return TabStop; }
   bool KeyDown(Key key) override;
