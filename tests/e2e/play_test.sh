@@ -88,12 +88,15 @@ tower=$(shot tower "$menu_again")
 # The top tile's face spans x 94..130, y 51..87 of the window; its marker would show its
 # three grey frames from (98, 52). The grid alone takes this point for the row above.
 click 112 54
-sleep 0.5
 selected="$work/tower-selected.png"
-import -window root "$selected"
-[ "$(convert "$selected" -format '%[pixel:p{98,52}] %[pixel:p{99,53}] %[pixel:p{100,54}]' info:)" = \
-  "srgb(128,128,128) srgb(174,174,174) srgb(202,202,202)" ] ||
-  fail "a click on the top of the five-high tile did not select it"
+marked=""
+for _ in $(seq 30); do
+  import -window root "$selected"
+  [ "$(convert "$selected" -format '%[pixel:p{98,52}] %[pixel:p{99,53}] %[pixel:p{100,54}]' info:)" = \
+    "srgb(128,128,128) srgb(174,174,174) srgb(202,202,202)" ] && marked=yes && break
+  sleep 0.2
+done
+[ -n "$marked" ] || fail "a click on the top of the five-high tile did not select it"
 xdotool key --window "$window" F11
 menu_tower=$(shot menu-tower "$selected")
 
