@@ -55,7 +55,6 @@ void LoadSavedGame(GameState& state, const SavedGame& saved, Pcg32& random) {
   state.LayoutFile = saved.layoutFile;
   state.Difficulty = saved.difficulty;
   state.Seconds = saved.seconds;
-  endIfStalled(state);
 }
 
 SavedGame SnapshotOf(const GameState& state) {

@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Fails when an #include goes against the layers of the program.
 
-rules/ may include only rules/ and the platform's run-time headers (no window, no SDL);
+rules/ may include only rules/ and the platform's run-time headers (no window, no SDL), and
+of its files only BoardPixels, the board's place on the surface, may use the points and
+rectangles of platform/Geometry.h;
 services/ only rules/ and platform/; game/, records/ and screens/ only their own folder,
 rules/, services/ and platform/; shell/ anything. Outside platform/, no SDL, font, sound
 or JPEG library header.
@@ -14,6 +16,7 @@ import sys
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^">]+)[">]')
 WINDOW_FOLDERS = ("game", "records", "screens")
+GEOMETRY = "platform/Geometry.h"
 SYSTEM_ONLY_IN_PLATFORM = ("SDL", "fontconfig/", "fluidsynth", "jpeglib", "turbojpeg")
 
 
@@ -24,13 +27,15 @@ def runtime_headers(root):
     if sources is None:
         sys.exit("platform/CMakeLists.txt defines no platform_runtime library")
     names = {f"platform/{pathlib.Path(s).stem}.h" for s in sources.group(1).split()}
-    return names | {"platform/Geometry.h"}
+    return names | {GEOMETRY}
 
 
-def allowed(folder, header, runtime):
+def allowed(folder, header, runtime, path):
     top = header.split("/", 1)[0]
     if folder == "shell":
         return True
+    if folder == "rules" and header == GEOMETRY:
+        return path.stem == "BoardPixels"
     if folder == "rules":
         return top == "rules" or header in runtime
     if folder == "services":
@@ -53,7 +58,7 @@ def faults(root):
                 if quote == "<":
                     if header.startswith(SYSTEM_ONLY_IN_PLATFORM):
                         yield f"{where}: <{header}> belongs to platform/ alone"
-                elif not allowed(folder, header, runtime):
+                elif not allowed(folder, header, runtime, path):
                     yield f"{where}: {folder}/ may not include {header}"
 
 
