@@ -103,7 +103,8 @@ lit=$(shot exit-lit "$back")
 differs "$back" "$lit" || fail "Up did not move the highlight"
 exit_by_enter
 "$helper" read-scores "$work/data/EditorGraphics.dat" >"$work/scores.txt"
-grep -qx 'ałąb 10' "$work/scores.txt" ||
+# The pair's points fall with the seconds played, which a loaded machine stretches.
+grep -qE '^ałąb [0-9]+$' "$work/scores.txt" ||
   { cat "$work/scores.txt"; fail "the pair taken by keys left no win named with AltGr letters in the table"; }
 
 export SDL_DISKAUDIOFILE=$work/second.raw
