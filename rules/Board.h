@@ -59,9 +59,9 @@ struct Layout {
 class ScrambledFileReader;
 
 // Reads the 13 scrambled lines of a layout file (later lines are not looked at). Reading
-// errors carry the run time's messages; a file that is not well-formed is
-// refused with a message that names it, as a `kind` ("layout file", "saved game"), and what
-// is wrong.
+// errors carry the run time's messages; a file that is not well-formed, or holds text where
+// a number belongs, is refused with a message that names it, as a `kind` ("layout file",
+// "saved game"), and what is wrong.
 Layout ReadLayout(const std::string& path, std::string_view kind = "layout file");
 // The same from lines already open; path only names the file in messages.
 Layout ReadLayout(ScrambledFileReader& file, const std::string& path,

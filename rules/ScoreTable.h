@@ -19,8 +19,8 @@ struct ScoreLists {
 };
 
 // The ten places of a high-score file: a name line and a score line each, scrambled. Lines
-// missing at the end read as empty texts; a name that is not UTF-8 is read as Windows-1252. Raises
-// "File not found" or "I/O error %d".
+// missing at the end read as empty texts; a name that is not UTF-8 is read as Windows-1252.
+// Raises "File not found" or "I/O error %d".
 ScoreLists ReadScoreFile(const std::string& path);
 // The same from lines already open.
 ScoreLists ReadScoreFile(ScrambledFileReader& file);

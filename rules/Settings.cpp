@@ -24,9 +24,13 @@ std::optional<bool> onOff(std::string_view value) {
 constexpr std::size_t kLinesShown = 5;
 constexpr std::size_t kCharactersShown = 40;
 
+const char* themeWord(Theme theme) {
+  return theme == Theme::Hieroglyphs ? "hieroglyphs" : "standard";
+}
+
 std::optional<Theme> themeNamed(std::string_view value) {
-  if (value == "standard") return Theme::Standard;
-  if (value == "hieroglyphs") return Theme::Hieroglyphs;
+  for (const Theme theme : {Theme::Standard, Theme::Hieroglyphs})
+    if (value == themeWord(theme)) return theme;
   return std::nullopt;
 }
 
@@ -79,9 +83,9 @@ std::string IgnoredLinesMessage(const std::string& fileName,
 
 std::vector<std::string> SettingsLines(const Settings& settings) {
   auto word = [](bool on) { return on ? "on" : "off"; };
-  return {
-      std::string("music=") + word(settings.music), std::string("sound=") + word(settings.sound),
-      std::string("theme=") + (settings.theme == Theme::Hieroglyphs ? "hieroglyphs" : "standard")};
+  return {std::string("music=") + word(settings.music),
+          std::string("sound=") + word(settings.sound),
+          std::string("theme=") + themeWord(settings.theme)};
 }
 
 void WriteSettingsFile(const std::string& path, const Settings& settings) {

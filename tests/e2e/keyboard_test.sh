@@ -102,8 +102,10 @@ key Up                              # round to Exit
 lit=$(shot exit-lit "$back")
 differs "$back" "$lit" || fail "Up did not move the highlight"
 exit_by_enter
-"$helper" read-scores "$work/data/EditorGraphics.dat" | grep -qx 'ałąb 10' ||
-  fail "the pair taken by keys left no win named with AltGr letters in the table"
+"$helper" read-scores "$work/data/EditorGraphics.dat" >"$work/scores.txt"
+# The pair's points fall with the seconds played, which a loaded machine stretches.
+grep -qE '^ałąb [0-9]+$' "$work/scores.txt" ||
+  { cat "$work/scores.txt"; fail "the pair taken by keys left no win named with AltGr letters in the table"; }
 
 export SDL_DISKAUDIOFILE=$work/second.raw
 start_game "$work/data"

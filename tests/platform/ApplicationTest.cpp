@@ -3,6 +3,8 @@
 #include <stdexcept>
 
 #include "platform/BasicControls.h"
+#include "platform/Edit.h"
+#include "platform/Menu.h"
 #include "platform/Timer.h"
 #include "support/TestApp.h"
 
@@ -207,6 +209,49 @@ TEST(Application, APictureForTheShowingFormLivesOnlyWhileItShows) {
   platform::Bitmap later;  // registered while the form shows: decoded at once
   dialog.DecodeWhileShown(later, [](platform::Bitmap& picture) { picture.SetSize(2, 2); });
   EXPECT_EQ(later.width(), 2);
+}
+
+// A form with a menu bar and a text box that has the focus.
+class MenuAndBox : public platform::Form {
+ public:
+  explicit MenuAndBox(Application& app) : Form(app) {
+    file.Add("&Open");
+    SetMenu(&menu);
+    SetFocus(&box);
+  }
+  platform::MenuBar menu{*this};
+  platform::MenuItem& file = menu.Add("&File");
+  platform::Edit box{this, {10, 40, 200, 24}};
+};
+
+// Typed text goes to the focused text box whatever modifier is held, so letters typed with
+// AltGr (the right Alt to SDL) arrive; only the letter of an Alt accelerator that opened a
+// menu is not typing.
+TEST(Application, TextWithAltReachesTheTextBoxUnlessItOpenedAMenu) {
+  using platform::EventType;
+  using platform::Key;
+  const struct {
+    const char* what;
+    char key;  // the key's letter, held with Alt
+    const char* text;
+    std::string typed;
+    bool menuOpen;
+  } cases[] = {
+      {"AltGr+L on a Polish layout", 'l', "ł", "ł", false},
+      {"AltGr+Q on a German layout", 'q', "@", "@", false},
+      {"AltGr+E on a German layout", 'e', "€", "€", false},
+      {"Alt+F, the File menu's accelerator", 'f', "f", "", true},
+  };
+  for (const auto& c : cases) {
+    TestApp t;
+    auto& form = t.app().Create<MenuAndBox>();
+    t.app().Start();
+    t.app().Dispatch(
+        {.type = EventType::KeyDown, .key = Key::Character, .character = c.key, .alt = true});
+    t.Type(c.text);
+    EXPECT_EQ(form.box.Text(), c.typed) << c.what;
+    EXPECT_EQ(form.menu.IsOpen(), c.menuOpen) << c.what;
+  }
 }
 
 }  // namespace

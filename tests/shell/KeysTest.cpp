@@ -73,14 +73,6 @@ TEST_F(Keys, AltGrLettersReachTheNameBoxes) {
   }
 }
 
-// Alt with a letter that opens a menu is the menu's: its text is not typed.
-TEST_F(Keys, TheLetterOfAnAltAcceleratorIsNotTyped) {
-  StartGame(dir.path() + "Layout/Pyramid.slo", 1);
-  Press({'g', "g"});
-  EXPECT_TRUE(game().MainMenu.IsOpen());
-  EXPECT_EQ(t.app().TopForm(), &game());
-}
-
 TEST_F(Keys, EscapeLeavesEveryDialogAndHelpWhateverHasTheFocus) {
   const struct {
     Key opens;
