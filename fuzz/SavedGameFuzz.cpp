@@ -12,7 +12,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   SavedGame game;
   try {
-    game = ReadSavedGame(Bytes(data, size), "Saves/Fuzz.sav");
+    game = ReadSavedGameBytes(Bytes(data, size), "Saves/Fuzz.sav");
   } catch (const platform::RuntimeError&) {
     return 0;
   }

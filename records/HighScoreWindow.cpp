@@ -33,6 +33,20 @@ std::string TFhighScores::fileName() const {
   return data_.DataDir + "EditorGraphics.dat";
 }
 
+void TFhighScores::recordEntries(const std::string& ifLost) {
+  try {
+    ScoreLists written = RecordEntries(fileName(), data_.DataDir + "EditorGraphics.lock", unsaved_,
+                                       {ListNames.Items(), ListScores.Items()});
+    unsaved_.clear();
+    rebuilt_ = false;
+    // What other programs on this folder entered shows too.
+    ListNames.SetItems(std::move(written.names));
+    ListScores.SetItems(std::move(written.scores));
+  } catch (const platform::RuntimeError& error) {
+    throw platform::RuntimeError(std::string(error.what()) + ". " + ifLost);
+  }
+}
+
 void TFhighScores::FormCreate() {
   data_.LoadJPEGWhileShown(*this, "BGhighScores", BackImage.Picture);
   ScoreLists table;
@@ -47,12 +61,22 @@ void TFhighScores::FormCreate() {
   const auto badScore = RebuildScoreLists(table);
   ListNames.SetItems(std::move(table.names));
   ListScores.SetItems(std::move(table.scores));
+  rebuilt_ = unreadable || badScore;
   if (unreadable) std::rethrow_exception(unreadable);
   if (badScore) throw *badScore;
 }
 
 void TFhighScores::FormDestroy() {
-  WriteScoreFile(fileName(), {ListNames.Items(), ListScores.Items()});
+  // The table is written at the end as ever, merged with the file. Entries go in as they are
+  // made, so without a failed one or a rebuilt table the file holds everything already and a
+  // failure here (a read-only folder) loses nothing worth a word.
+  const bool somethingToLose = !unsaved_.empty() || rebuilt_;
+  try {
+    recordEntries(unsaved_.empty() ? "The rebuilt table was not kept"
+                                   : "The new entries of this run were not kept");
+  } catch (const platform::RuntimeError&) {
+    if (somethingToLose) throw;
+  }
   ListNames.Clear();
   ListScores.Clear();
 }
@@ -64,6 +88,7 @@ void TFhighScores::CompareScores(std::int32_t Score) {
   Unit.NewPlace = *place;
   CMDok.Hide();
   InsertScore(table, *place, Score);
+  unsaved_.push_back({"", Score});
   ListNames.SetItems(std::move(table.names));
   ListScores.SetItems(std::move(table.scores));
   WriteName(true);
@@ -82,6 +107,10 @@ void TFhighScores::WriteName(bool Start) {
   CMDok.Show();
   if (EDname.Text().empty()) EDname.SetText("NoName");
   if (ListNames.Item(Unit.NewPlace).empty()) ListNames.SetItem(Unit.NewPlace, EDname.Text());
+  // The entry goes into the file as soon as it has its name: a crash later loses nothing.
+  if (unsaved_.empty()) return;
+  unsaved_.back().name = ListNames.Item(Unit.NewPlace);
+  recordEntries("Your entry is kept until the game ends");
 }
 
 void TFhighScores::EDnameKeyPress(char& Key) {

@@ -91,7 +91,7 @@ TEST_F(SaveDialogs, ASavedGameComesBackWithItsStacksCountersLayoutAndPace) {
             "The game has been loaded(ピラミッド Ünal.slo. Difficulty 2/3.)");
 
   saveAs("second");
-  EXPECT_EQ(ReadSavedGame(saves() + "second.sav").layoutFile, layout)
+  EXPECT_EQ(ReadSavedGame(saves() + "second.sav", dir.path()).layoutFile, layout)
       << "the layout first dealt from";
   game().Restart1Click();
   EXPECT_EQ(game().State.PieceCount, 8) << "restart deals the layout itself";

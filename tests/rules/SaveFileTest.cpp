@@ -76,7 +76,8 @@ TEST(SavedGame, ADamagedSaveIsRefusedWithWhatIsWrong) {
     WriteScrambledLines(path, c.lines);
     EXPECT_EQ(ErrorOf([&] { ReadSavedGame(path); }), c.message) << c.what;
   }
-  EXPECT_EQ(ErrorOf([&] { ReadSavedGame(dir.path() + "missing.sav"); }), "File not found");
+  EXPECT_EQ(ErrorOf([&] { ReadSavedGame(dir.path() + "missing.sav"); }),
+            "File not found: " + dir.path() + "missing.sav");
 }
 
 TEST(SavedGame, APathAScrambledLineCannotCarryIsRefusedBeforeWriting) {
