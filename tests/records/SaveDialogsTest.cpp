@@ -138,7 +138,9 @@ TEST_F(SaveDialogs, AnExistingSaveIsReplacedOnlyAfterASecondOk) {
   EXPECT_FALSE(save().Showing());
   EXPECT_EQ(ReadSavedGame(saves() + "y.sav").score, 999);
   EXPECT_EQ(ReadSavedGame(saves() + "x.sav").score, 0);
-  EXPECT_FALSE(fs::exists(saves() + "y.sav.new"));
+  for (const auto& entry : fs::directory_iterator(saves()))
+    EXPECT_FALSE(entry.path().filename().string().starts_with("y.sav."))
+        << "a temporary file is left: " << entry.path();
 
   save().Show();
   EXPECT_EQ(save().EDnameOfSave.Text(), "");
