@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 
 #include "platform/TextFile.h"
@@ -72,6 +73,16 @@ TEST_F(SoundSwitches, ADamagedFileIsReportedOnceAndItsGoodLinesCount) {
   EXPECT_FALSE(heard(*media, "Spanish ladies.mid"));
   EXPECT_FALSE(game().Music1.Checked);
   EXPECT_TRUE(game().Sound1.Checked);
+}
+
+TEST_F(SoundSwitches, AFolderAtTheFilesNameIsReportedAndTheSwitchesAreOn) {
+  std::filesystem::create_directory(settingsFile());
+  StartProgram();
+  EXPECT_EQ(t.MessageTexts(),
+            std::vector<std::string>{"Settings.txt cannot be read (I/O error 5: " + settingsFile() +
+                                     " is a folder, not a file that can be "
+                                     "read): music and sound are on"});
+  EXPECT_TRUE(game().Music1.Checked);
 }
 
 TEST(IgnoredSettingsLines, AreListedFiveAtMostEachCutToFortyCharacters) {
