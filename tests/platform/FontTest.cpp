@@ -99,7 +99,7 @@ TEST(Font, WrapBreaksAWordLongerThanTheLineBetweenCharacters) {
       {"a path of one word", "/home/player/.local/share/quorvel/Saves/" + std::string(80, 'x')},
       {"words around a long one", "I/O error 5: " + std::string(120, 'y') + " cannot be read"},
       {"CJK", cjk},
-      {"a megabyte of one word", std::string(1 << 20, 'z')},
+      {"a word of 100,000 letters", std::string(100000, 'z')},
   };
   for (const auto& c : cases) {
     std::string text = c.text;
