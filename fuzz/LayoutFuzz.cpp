@@ -9,7 +9,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Layout layout;
   try {
     layout = ReadLayout(file, "Layout/Fuzz.slo");
-  } catch (const platform::RuntimeError&) {
+  } catch (const platform::RuntimeError& error) {
+    // Whatever the input, the message quotes a short piece of it.
+    Promise(std::string_view(error.what()).size() < 300, "a short message");
     return 0;
   }
   CheckWellFormed(layout);

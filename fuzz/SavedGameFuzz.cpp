@@ -12,8 +12,10 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   SavedGame game;
   try {
-    game = ReadSavedGame(Bytes(data, size), "Saves/Fuzz.sav");
-  } catch (const platform::RuntimeError&) {
+    game = ReadSavedGameBytes(Bytes(data, size), "Saves/Fuzz.sav");
+  } catch (const platform::RuntimeError& error) {
+    // Whatever the input, the message quotes a short piece of it.
+    Promise(std::string_view(error.what()).size() < 300, "a short message");
     return 0;
   }
   CheckWellFormed(game.layout);

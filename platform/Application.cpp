@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <optional>
 
 #include "platform/Headless.h"
 #include "platform/Menu.h"
@@ -46,7 +47,7 @@ void Application::AfterFirstFrame(std::function<void()> work) {
 }
 
 void Application::Run() {
-  Start();
+  if (!terminated_) Start();
   while (!terminated_) pumpOnce();
   destroyAll();
 }
@@ -101,8 +102,10 @@ void Application::Dispatch(const Event& event) {
     dirty_ = true;
     return;
   }
-  if (event.type == EventType::Quit)
+  if (event.type == EventType::Quit) {
+    quitRequested_ = true;
     for (MessageBox* box : boxes_) box->Close();
+  }
   if (destroyed_) return;
   switch (event.type) {
     case EventType::MouseDown:
@@ -206,7 +209,18 @@ void Application::RunMessageBox(const std::string& text, MessageKind kind) {
   std::string line = text;
   std::ranges::replace(line, '\n', ' ');
   std::cerr << title_ << ": " << line << std::endl;
-  MessageBox box(title_, text, kind);
+  if (quitRequested_ || exitCode_ != 0) return;
+  std::optional<MessageBox> shown;
+  try {
+    shown.emplace(title_, text, kind);
+  } catch (const std::exception& error) {
+    std::cerr << title_ << ": no message can be shown (" << error.what() << "); the program ends."
+              << std::endl;
+    exitCode_ = 1;
+    Halt();
+    return;
+  }
+  MessageBox& box = *shown;
   boxes_.push_back(&box);
   captured_ = nullptr;  // the release of a press beneath belongs to the box now
   dirty_ = true;

@@ -51,6 +51,8 @@ class Application {
   void Halt();
   bool Terminated() const { return terminated_; }
   bool Destroyed() const { return destroyed_; }
+  // The program's exit status: 1 once a message could not be shown, else 0.
+  int ExitCode() const { return exitCode_; }
 
   // One input event, as the loop delivers it.
   void Dispatch(const Event& event);
@@ -69,7 +71,9 @@ class Application {
   // The program's own message: a plain box with one button.
   void ShowMessage(const std::string& text);
   // Shows a box over the window and returns when the player closes it. Meanwhile only
-  // the box takes input; timers, media notifications and activation go on as usual.
+  // the box takes input; timers, media notifications and activation go on as usual. Every
+  // message also goes to standard error. Once the program has been told to quit, messages
+  // go there only; a box that cannot be drawn (no usable font) ends the program.
   void RunMessageBox(const std::string& text, MessageKind kind);
   // The box on top, if one shows.
   const MessageBox* OpenMessage() const { return boxes_.empty() ? nullptr : boxes_.back(); }
@@ -125,6 +129,8 @@ class Application {
   bool terminated_ = false;
   bool destroyed_ = false;
   bool dirty_ = true;
+  bool quitRequested_ = false;  // a quit event came: no box waits for the player any more
+  int exitCode_ = 0;
   Bitmap presented_;  // composed again in place for every frame: no allocation per event
 };
 

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "platform/Errors.h"
+#include "platform/Utf8.h"
 
 namespace platform {
 
@@ -19,7 +20,7 @@ std::int32_t StrToInt(std::string_view text) {
   const std::int64_t value = negative ? -magnitude : magnitude;
   if (digits.empty() || digits.front() == '-' || ec != std::errc() ||
       end != digits.data() + digits.size() || value < INT32_MIN || value > INT32_MAX) {
-    throw ConvertError("'" + std::string(text) + "' is not a valid integer value");
+    throw ConvertError("'" + ShortQuote(text) + "' is not a valid integer value");
   }
   return static_cast<std::int32_t>(value);
 }

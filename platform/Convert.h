@@ -7,7 +7,7 @@
 namespace platform {
 
 // Optional blanks, an optional sign, decimal digits, within 32 bits;
-// anything else raises "'<text>' is not a valid integer value".
+// anything else raises "'<text>' is not a valid integer value", the text cut to 40 characters.
 std::int32_t StrToInt(std::string_view text);
 
 std::string IntToStr(std::int64_t value);

@@ -1,6 +1,8 @@
 #include "platform/Errors.h"
 
+#include <cctype>
 #include <cerrno>
+#include <cstring>
 
 namespace platform {
 
@@ -12,6 +14,9 @@ std::string inOutMessage(int code) {
 }  // namespace
 
 InOutError::InOutError(int code) : RuntimeError(inOutMessage(code)), code_(code) {}
+
+InOutError::InOutError(int code, const std::string& detail)
+    : RuntimeError(inOutMessage(code) + ": " + detail), code_(code) {}
 
 ListError::ListError(long index)
     : RuntimeError("List index out of bounds (" + std::to_string(index) + ")") {}
@@ -30,6 +35,16 @@ int ioCodeFromErrno(int err, IoCode fallback) {
     default:
       return fallback;
   }
+}
+
+}  // namespace platform
+
+namespace platform {
+
+std::string errnoText(int err) {
+  std::string text = std::strerror(err);
+  if (!text.empty()) text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
+  return text;
 }
 
 }  // namespace platform

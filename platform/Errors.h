@@ -10,10 +10,12 @@ class RuntimeError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// Input/output failures: "File not found" or "I/O error %d".
+// Input/output failures: "File not found" or "I/O error %d", and after it, when given, which
+// file and what went wrong.
 class InOutError : public RuntimeError {
  public:
   explicit InOutError(int code);
+  InOutError(int code, const std::string& detail);
   int code() const { return code_; }
 
  private:
@@ -41,5 +43,7 @@ enum IoCode : int {
 
 // The run-time code for a failed system call's errno.
 int ioCodeFromErrno(int err, IoCode fallback);
+// What an errno says, in words that can follow a comma ("no space left on device").
+std::string errnoText(int err);
 
 }  // namespace platform

@@ -228,23 +228,43 @@ void DrawTextImage(Bitmap& target, Point at, const TextImage& text, Color color,
   }
 }
 
+namespace {
+// The longest start of text, cut between characters, that fits in width; at least one
+// character, so that a very narrow box still moves on.
+std::size_t fittingLength(const FontSpec& font, std::string_view text, int width) {
+  std::vector<std::size_t> ends;
+  for (std::size_t pos = 0; pos < text.size();) ends.push_back(pos = NextCharacter(text, pos));
+  std::size_t low = 0, high = ends.size() - 1;
+  while (low < high) {
+    const std::size_t middle = low + (high - low + 1) / 2;
+    if (TextWidth(font, text.substr(0, ends[middle])) <= width)
+      low = middle;
+    else
+      high = middle - 1;
+  }
+  return ends[low];
+}
+}  // namespace
+
 std::vector<std::string> WrapText(const FontSpec& font, std::string_view text, int width) {
   std::vector<std::string> lines;
-  std::string line;
-  std::size_t pos = 0;
-  while (pos <= text.size()) {
-    const std::size_t blank = std::min(text.find(' ', pos), text.size());
-    const std::string word(text.substr(pos, blank - pos));
-    const std::string candidate = line.empty() ? word : line + " " + word;
-    if (!line.empty() && TextWidth(font, candidate) > width) {
-      lines.push_back(line);
-      line = word;
+  // No line holds more characters than it has pixels: only the start of a long text is
+  // measured, so a line of megabytes wraps in time.
+  const std::size_t most = static_cast<std::size_t>(std::max(width, 0)) + 1;
+  for (;;) {
+    const std::string_view head = text.substr(0, BytesOfCharacters(text, most));
+    if (head.size() == text.size() && TextWidth(font, text) <= width) break;
+    const std::size_t fits = fittingLength(font, head, width);
+    const std::size_t blank = text.rfind(' ', fits);
+    if (blank != std::string_view::npos && blank > 0) {
+      lines.emplace_back(text.substr(0, blank));
+      text.remove_prefix(blank + 1);
     } else {
-      line = candidate;
+      lines.emplace_back(text.substr(0, fits));
+      text.remove_prefix(fits);
     }
-    pos = blank + 1;
   }
-  lines.push_back(line);
+  lines.emplace_back(text);
   return lines;
 }
 

@@ -29,7 +29,8 @@ int TextWidth(const FontSpec& font, std::string_view text);
 int LineHeight(const FontSpec& font);
 // Blends the text into target in the font's colour, within clip.
 void DrawTextImage(Bitmap& target, Point at, const TextImage& text, Color color, Rect clip);
-// Breaks text into lines no wider than width, at blanks where it can.
+// Breaks text into lines no wider than width: at the last blank that fits, or between the
+// characters of a word too long for a line (a line is one character at least).
 std::vector<std::string> WrapText(const FontSpec& font, std::string_view text, int width);
 
 // Pins every family to the font file main, and characters that it lacks to the font file

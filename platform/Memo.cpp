@@ -2,50 +2,12 @@
 
 #include <algorithm>
 
-#include "platform/Utf8.h"
-
 namespace platform {
 
 namespace {
 
 constexpr int kMargin = 2;
 constexpr int kWheelLines = 3;
-
-// The longest start of text, cut between characters, that fits in width; at least one
-// character, so that a very narrow box still moves on.
-std::size_t fittingLength(const FontSpec& font, std::string_view text, int width) {
-  std::size_t low = 1, high = text.size();
-  while (low < text.size() && IsContinuationByte(text[low])) ++low;
-  while (low < high) {
-    std::size_t middle = low + (high - low + 1) / 2;
-    while (middle < high && IsContinuationByte(text[middle])) ++middle;
-    if (TextWidth(font, text.substr(0, middle)) <= width) {
-      low = middle;
-    } else {
-      std::size_t below = middle - 1;
-      while (below > low && IsContinuationByte(text[below])) --below;
-      high = below;
-    }
-  }
-  return low;
-}
-
-// Breaks one line at the last blank that fits, or inside a word too long for a line.
-void wrapLine(const FontSpec& font, std::string_view line, int width,
-              std::vector<std::string>& out) {
-  while (TextWidth(font, line) > width) {
-    const std::size_t fits = fittingLength(font, line, width);
-    const std::size_t blank = line.rfind(' ', fits);
-    if (blank != std::string_view::npos && blank > 0) {
-      out.emplace_back(line.substr(0, blank));
-      line.remove_prefix(blank + 1);
-    } else {
-      out.emplace_back(line.substr(0, fits));
-      line.remove_prefix(fits);
-    }
-  }
-  out.emplace_back(line);
-}
 
 }  // namespace
 
@@ -84,7 +46,8 @@ const std::vector<std::string>& Memo::DisplayLines() const {
   const int width = textArea().w;
   if (wrappedWidth_ != width) {
     wrapped_.clear();
-    for (const auto& line : lines_) wrapLine(Font, line, width, wrapped_);
+    for (const auto& line : lines_)
+      for (auto& piece : WrapText(Font, line, width)) wrapped_.push_back(std::move(piece));
     wrappedWidth_ = width;
   }
   return wrapped_;

@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
+#include <random>
 #include <utility>
 
 #include "platform/Errors.h"
@@ -14,28 +16,70 @@ namespace platform {
 namespace {
 constexpr char kEndOfFile = 26;
 
-[[noreturn]] void raise(IoCode fallback) {
-  throw InOutError(ioCodeFromErrno(errno, fallback));
+// Closes a descriptor on every way out.
+class Descriptor {
+ public:
+  explicit Descriptor(int fd) : fd_(fd) {}
+  ~Descriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  int get() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+std::string kindOfFile(mode_t mode) {
+  if (S_ISDIR(mode)) return "a folder";
+  if (S_ISFIFO(mode)) return "a FIFO";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+  if (S_ISSOCK(mode)) return "a socket";
+  return "not a regular file";
+}
+
+std::string sizeText(std::size_t bytes) {
+  if (bytes % (std::size_t{1} << 20) == 0) return std::to_string(bytes >> 20) + " MiB";
+  return std::to_string(bytes) + " bytes";
 }
 }  // namespace
 
-std::string ReadWholeFile(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) raise(kDiskReadError);
+std::string ReadWholeFile(const std::string& path, std::size_t limit) {
+  // Without O_NONBLOCK opening a FIFO waits for a writer; a regular file ignores the flag.
+  Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (fd.get() < 0) {
+    const int err = errno;
+    throw InOutError(ioCodeFromErrno(err, kDiskReadError),
+                     err == ENOENT ? path : path + " cannot be read (" + errnoText(err) + ")");
+  }
+  struct stat info {};
+  if (::fstat(fd.get(), &info) != 0) {
+    throw InOutError(kDiskReadError, path + " cannot be read (" + errnoText(errno) + ")");
+  }
+  if (!S_ISREG(info.st_mode))
+    throw InOutError(kAccessDenied,
+                     path + " is " + kindOfFile(info.st_mode) + ", not a file that can be read");
+  const auto tooLarge = [&] {
+    return InOutError(kDiskReadError,
+                      path + " is larger than " + sizeText(limit) + ", more than it may hold");
+  };
+  if (static_cast<std::uintmax_t>(info.st_size) > limit) throw tooLarge();
   std::string data;
   char buffer[8192];
   for (;;) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
     if (n == 0) break;
     if (n < 0) {
       if (errno == EINTR) continue;
       const int err = errno;
-      ::close(fd);
-      throw InOutError(ioCodeFromErrno(err, kDiskReadError));
+      throw InOutError(ioCodeFromErrno(err, kDiskReadError),
+                       path + " cannot be read (" + errnoText(err) + ")");
     }
     data.append(buffer, static_cast<std::size_t>(n));
+    // A file that grows while it is read is held to the same bound.
+    if (data.size() > limit) throw tooLarge();
   }
-  ::close(fd);
   return data;
 }
 
@@ -87,12 +131,52 @@ void SetWriteFaultHook(WriteFaultHook hook) {
   faultHook() = std::move(hook);
 }
 
-SafeTextFileWriter::SafeTextFileWriter(std::string path)
-    : path_(std::move(path)), tempPath_(path_ + ".new") {
-  fd_ = ::open(tempPath_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  // Creating a file fails with ENOENT only when its folder is missing.
-  if (fd_ < 0 && errno == ENOENT) throw InOutError(kPathNotFound);
-  if (fd_ < 0) raise(kDiskWriteError);
+namespace {
+std::string folderOf(const std::string& path) {
+  const auto slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// A fresh file beside path, made exclusively under a name of its own: O_EXCL with O_NOFOLLOW
+// never opens anything that is already there, link or FIFO.
+int createTemporary(const std::string& path, std::string& tempPath) {
+  static constexpr char kLetters[] =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  static std::mt19937_64 random{std::random_device{}() ^
+                                (static_cast<std::uint64_t>(::getpid()) << 32)};
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    tempPath = path + ".";
+    for (int i = 0; i < 6; ++i) tempPath += kLetters[random() % (sizeof kLetters - 1)];
+    const int fd = ::open(tempPath.c_str(),
+                          O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0666);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
+}
+
+std::string notWritten(const std::string& path, int err) {
+  return path + " could not be written (" + errnoText(err) + ")";
+}
+
+// The rename is on disk only once its folder is. A folder that cannot be opened or flushed
+// (some file systems refuse) already holds the new file: nothing to report.
+void syncFolder(const std::string& path) {
+  const int fd = ::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+}  // namespace
+
+SafeTextFileWriter::SafeTextFileWriter(std::string path) : path_(std::move(path)) {
+  fd_ = createTemporary(path_, tempPath_);
+  if (fd_ < 0) {
+    const int err = errno;
+    // Creating a file fails with ENOENT only when its folder is missing.
+    throw InOutError(err == ENOENT ? kPathNotFound : ioCodeFromErrno(err, kDiskWriteError),
+                     notWritten(path_, err));
+  }
   tempExists_ = true;
   // A constructor that throws gets no destructor call.
   try {
@@ -114,6 +198,11 @@ void SafeTextFileWriter::closeAndRemoveTemp() {
   tempExists_ = false;
 }
 
+void SafeTextFileWriter::fail() const {
+  const int err = errno;
+  throw InOutError(ioCodeFromErrno(err, kDiskWriteError), notWritten(path_, err));
+}
+
 void SafeTextFileWriter::WriteLn(std::string_view line) {
   std::string bytes(line);
   bytes += "\r\n";
@@ -122,7 +211,7 @@ void SafeTextFileWriter::WriteLn(std::string_view line) {
     const ssize_t n = ::write(fd_, bytes.data() + done, bytes.size() - done);
     if (n < 0) {
       if (errno == EINTR) continue;
-      raise(kDiskWriteError);
+      fail();
     }
     done += static_cast<std::size_t>(n);
   }
@@ -131,13 +220,14 @@ void SafeTextFileWriter::WriteLn(std::string_view line) {
 
 // Every failure before the rename leaves the temporary file to the destructor to remove.
 void SafeTextFileWriter::Commit() {
-  if (::fsync(fd_) != 0) raise(kDiskWriteError);
+  if (::fsync(fd_) != 0) fail();
   const int fd = fd_;
   fd_ = -1;
-  if (::close(fd) != 0) raise(kDiskWriteError);
+  if (::close(fd) != 0) fail();
   reach(WriteStep::BeforeRename);
-  if (::rename(tempPath_.c_str(), path_.c_str()) != 0) raise(kDiskWriteError);
+  if (::rename(tempPath_.c_str(), path_.c_str()) != 0) fail();
   tempExists_ = false;
+  syncFolder(path_);
   reach(WriteStep::Renamed);
 }
 

@@ -16,9 +16,14 @@ enum class TextKind {
   Scrambled,
 };
 
+// The most a data file of the game may hold (layouts, saves, the high-score table, the
+// settings), and the most the help text may.
+inline constexpr std::size_t kDataFileLimit = std::size_t{1} << 20;
+inline constexpr std::size_t kHelpTextLimit = std::size_t{16} << 20;
+
 class TextFileReader {
  public:
-  // Raises "File not found" or "I/O error %d" when the file cannot be read.
+  // Raises "File not found" or "I/O error %d" when the file cannot be read (see ReadWholeFile).
   explicit TextFileReader(const std::string& path, TextKind kind = TextKind::Plain);
   // Reads bytes already in memory as a file that holds them is read.
   static TextFileReader FromBytes(std::string bytes, TextKind kind = TextKind::Plain);
@@ -44,7 +49,10 @@ using WriteFaultHook = std::function<void(WriteStep)>;
 void SetWriteFaultHook(WriteFaultHook hook);
 
 // Writes a new file beside the target and renames it over the target on Commit, so that a
-// crash or a full disk never leaves the old file lost or half written.
+// crash or a full disk never leaves the old file lost or half written. The new file has a
+// fresh name of its own, made exclusively and never through a link, so two writers never
+// share it and nothing planted beside the target is opened; a target that is a link is
+// replaced, not followed. The file, then the folder, is flushed to disk.
 class SafeTextFileWriter {
  public:
   explicit SafeTextFileWriter(std::string path);
@@ -57,6 +65,7 @@ class SafeTextFileWriter {
 
  private:
   void closeAndRemoveTemp();
+  [[noreturn]] void fail() const;
 
   std::string path_;
   std::string tempPath_;
@@ -65,8 +74,10 @@ class SafeTextFileWriter {
 };
 
 bool FileExists(const std::string& path);
-// The whole file as it is stored; raises "File not found" or "I/O error %d".
-std::string ReadWholeFile(const std::string& path);
+// The whole file as it is stored. Only a regular file of at most `limit` bytes is read, and
+// opening never waits (a FIFO is refused at once). Raises "File not found" or "I/O error %d",
+// followed by the file's path and what is wrong.
+std::string ReadWholeFile(const std::string& path, std::size_t limit = kDataFileLimit);
 // Writes all lines at once through SafeTextFileWriter.
 void WriteLines(const std::string& path, const std::vector<std::string>& lines);
 

@@ -1,24 +1,58 @@
 #include "platform/Utf8.h"
 
+#include <algorithm>
+
 namespace platform {
+
+namespace {
+// The length of the well-formed UTF-8 character at pos (no overlong forms, surrogates or values
+// past U+10FFFF), or 0 when the bytes there are not one.
+std::size_t sequenceLength(std::string_view text, std::size_t pos) {
+  const auto lead = static_cast<unsigned char>(text[pos]);
+  std::size_t length = 0;
+  char32_t value = 0;
+  if (lead < 0x80) {
+    return 1;
+  } else if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+    value = lead & 0x1F;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    value = lead & 0x0F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    value = lead & 0x07;
+  } else {
+    return 0;
+  }
+  if (pos + length > text.size()) return 0;
+  for (std::size_t i = 1; i < length; ++i) {
+    if (!IsContinuationByte(text[pos + i])) return 0;
+    value = (value << 6) | (static_cast<unsigned char>(text[pos + i]) & 0x3F);
+  }
+  const char32_t least = length == 2 ? 0x80 : length == 3 ? 0x800 : 0x10000;
+  if (value < least || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) return 0;
+  return length;
+}
+}  // namespace
 
 std::size_t NextCharacter(std::string_view text, std::size_t pos) {
   if (pos >= text.size()) return text.size();
-  ++pos;
-  while (pos < text.size() && IsContinuationByte(text[pos])) ++pos;
-  return pos;
+  return pos + std::max<std::size_t>(1, sequenceLength(text, pos));
 }
 
 std::size_t PreviousCharacter(std::string_view text, std::size_t pos) {
   if (pos == 0) return 0;
-  --pos;
-  while (pos > 0 && IsContinuationByte(text[pos])) --pos;
-  return pos;
+  pos = std::min(pos, text.size());
+  // A character of up to four bytes that ends right here, else the byte before.
+  for (std::size_t back = 2; back <= 4 && back <= pos; ++back)
+    if (sequenceLength(text, pos - back) == back) return pos - back;
+  return pos - 1;
 }
 
 std::size_t CharacterCount(std::string_view text) {
   std::size_t count = 0;
-  for (const char c : text) count += !IsContinuationByte(c);
+  for (std::size_t pos = 0; pos < text.size(); pos = NextCharacter(text, pos)) ++count;
   return count;
 }
 
@@ -28,34 +62,16 @@ std::size_t BytesOfCharacters(std::string_view text, std::size_t count) {
   return pos;
 }
 
+std::string ShortQuote(std::string_view text, std::size_t characters) {
+  const std::size_t kept = BytesOfCharacters(text, characters);
+  if (kept == text.size()) return std::string(text);
+  return std::string(text.substr(0, kept)) + "\u2026";
+}
+
 bool IsValidUtf8(std::string_view text) {
-  std::size_t pos = 0;
-  while (pos < text.size()) {
-    const auto lead = static_cast<unsigned char>(text[pos]);
-    int length = 0;
-    char32_t value = 0;
-    if (lead < 0x80) {
-      ++pos;
-      continue;
-    } else if (lead >= 0xC2 && lead <= 0xDF) {
-      length = 2;
-      value = lead & 0x1F;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-      length = 3;
-      value = lead & 0x0F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-      length = 4;
-      value = lead & 0x07;
-    } else {
-      return false;
-    }
-    if (pos + length > text.size()) return false;
-    for (int i = 1; i < length; ++i) {
-      if (!IsContinuationByte(text[pos + i])) return false;
-      value = (value << 6) | (static_cast<unsigned char>(text[pos + i]) & 0x3F);
-    }
-    const char32_t least = length == 2 ? 0x80 : length == 3 ? 0x800 : 0x10000;
-    if (value < least || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) return false;
+  for (std::size_t pos = 0; pos < text.size();) {
+    const std::size_t length = sequenceLength(text, pos);
+    if (length == 0) return false;
     pos += length;
   }
   return true;

@@ -1,5 +1,6 @@
 #pragma once
-// Stepping through UTF-8 text by characters (code points), never splitting one.
+// Stepping through UTF-8 text by characters (code points), never splitting one. A byte that
+// does not belong to a well-formed character counts as a character of its own.
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -16,6 +17,11 @@ std::size_t PreviousCharacter(std::string_view text, std::size_t pos);
 std::size_t CharacterCount(std::string_view text);
 // The byte length of the first `count` characters of text (all of it when it has fewer).
 std::size_t BytesOfCharacters(std::string_view text, std::size_t count);
+
+// Text quoted in a message: its first `characters` characters, and an ellipsis when it has
+// more.
+inline constexpr std::size_t kQuotedCharacters = 40;
+std::string ShortQuote(std::string_view text, std::size_t characters = kQuotedCharacters);
 
 // Whether text is well-formed UTF-8 (no overlong forms, surrogates or values past U+10FFFF).
 bool IsValidUtf8(std::string_view text);

@@ -35,6 +35,25 @@ std::string TFhighScores::fileName() const {
   return data_.DataDir + "EditorGraphics.dat";
 }
 
+void TFhighScores::recordEntries(const std::string& ifLost) {
+  try {
+    ScoreLists written = RecordEntries(fileName(), data_.DataDir + "EditorGraphics.lock", unsaved_,
+                                       {ListNames.Items(), ListScores.Items()});
+    unsaved_.clear();
+    rebuilt_ = false;
+    // What other programs on this folder entered shows too, and a marked entry stays marked
+    // where the merge put it.
+    const int marked = ListNames.ItemIndex();
+    const std::string markedName = marked >= 0 ? ListNames.Item(marked) : "";
+    const std::string markedScore = marked >= 0 ? ListScores.Item(marked) : "";
+    ListNames.SetItems(std::move(written.names));
+    ListScores.SetItems(std::move(written.scores));
+    if (marked >= 0) highlight(rowOf(markedName, markedScore));
+  } catch (const platform::RuntimeError& error) {
+    throw platform::RuntimeError(std::string(error.what()) + ". " + ifLost);
+  }
+}
+
 void TFhighScores::FormCreate() {
   data_.LoadJPEGWhileShown(*this, "BGhighScores", BackImage.Picture);
   ScoreLists table;
@@ -49,12 +68,22 @@ void TFhighScores::FormCreate() {
   const auto badScore = RebuildScoreLists(table);
   ListNames.SetItems(std::move(table.names));
   ListScores.SetItems(std::move(table.scores));
+  rebuilt_ = unreadable || badScore;
   if (unreadable) std::rethrow_exception(unreadable);
   if (badScore) throw *badScore;
 }
 
 void TFhighScores::FormDestroy() {
-  WriteScoreFile(fileName(), {ListNames.Items(), ListScores.Items()});
+  // The table is written at the end as ever, merged with the file. Entries go in as they are
+  // made, so without a failed one or a rebuilt table the file holds everything already and a
+  // failure here (a read-only folder) loses nothing worth a word.
+  const bool somethingToLose = !unsaved_.empty() || rebuilt_;
+  try {
+    recordEntries(unsaved_.empty() ? "The rebuilt table was not kept"
+                                   : "The new entries of this run were not kept");
+  } catch (const platform::RuntimeError&) {
+    if (somethingToLose) throw;
+  }
   ListNames.Clear();
   ListScores.Clear();
 }
@@ -66,10 +95,17 @@ void TFhighScores::CompareScores(std::int32_t Score) {
   Unit.NewPlace = *place;
   CMDok.Hide();
   InsertScore(table, *place, Score);
+  unsaved_.push_back({"", Score});
   ListNames.SetItems(std::move(table.names));
   ListScores.SetItems(std::move(table.scores));
   highlight(*place);
   WriteName(true);
+}
+
+int TFhighScores::rowOf(const std::string& name, const std::string& score) const {
+  for (int row = 0; row < ListNames.Count(); ++row)
+    if (ListNames.Item(row) == name && ListScores.Item(row) == score) return row;
+  return -1;
 }
 
 void TFhighScores::highlight(int place) {
@@ -97,6 +133,10 @@ void TFhighScores::WriteName(bool Start) {
   CMDok.Show();
   if (EDname.Text().empty()) EDname.SetText("NoName");
   if (ListNames.Item(Unit.NewPlace).empty()) ListNames.SetItem(Unit.NewPlace, EDname.Text());
+  // The entry goes into the file as soon as it has its name: a crash later loses nothing.
+  if (unsaved_.empty()) return;
+  unsaved_.back().name = ListNames.Item(Unit.NewPlace);
+  recordEntries("Your entry is kept until the game ends");
 }
 
 void TFhighScores::EDnameKeyPress(char& Key) {

@@ -1,13 +1,14 @@
 #pragma once
 // The high-score table: ten places with the players' names, shown in a window of its own,
-// read from its file at creation and written back at destruction. A won game offers its
-// score; a score that enters waits for the winner's name.
+// read from its file at creation. A won game offers its score; a score that enters waits for
+// the winner's name, and is then merged into the file as it stands on disk, under a lock.
 #include <cstdint>
 
 #include "platform/BasicControls.h"
 #include "platform/Edit.h"
 #include "platform/Form.h"
 #include "platform/ListBox.h"
+#include "rules/ScoreTable.h"
 
 class TDataEvents;
 
@@ -47,6 +48,13 @@ class TFhighScores : public platform::Form {
   std::string fileName() const;
   // Marks a place's row in the three lists; -1 for none.
   void highlight(int place);
+  // The first row holding this name and score; -1 for none.
+  int rowOf(const std::string& name, const std::string& score) const;
+  // Merges the unsaved entries into the file and shows the table written; on failure raises
+  // the error followed by ifLost, the entries kept for the next try.
+  void recordEntries(const std::string& ifLost);
 
   TDataEvents& data_;
+  std::vector<ScoreEntry> unsaved_;
+  bool rebuilt_ = false;  // the file read at start-up was missing or damaged
 };

@@ -37,7 +37,7 @@ void TFloadgame::CMDokClick() {
   const std::string file = FLBload.FilePath();
   // The whole save is checked before the game or a window changes: a damaged one is
   // reported and leaves this dialog shown over what was there.
-  const SavedGame saved = ReadSavedGame(file);
+  const SavedGame saved = ReadSavedGame(file, data_.DataDir);
   if (OnLoad) OnLoad(saved);
   Hide();
 }

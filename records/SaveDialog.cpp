@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "platform/Errors.h"
 #include "platform/TextFile.h"
 #include "records/SaveList.h"
 #include "rules/SaveFile.h"
@@ -88,7 +89,11 @@ void TFsavegame::CMDokClick() {
   std::error_code ignored;
   std::filesystem::create_directory(folder, ignored);
   // The new file replaces the old one only once it is whole.
-  WriteSavedGame(file, game);
+  try {
+    WriteSavedGame(file, game, data_.DataDir);
+  } catch (const platform::RuntimeError& error) {
+    throw platform::RuntimeError(std::string(error.what()) + ". The game was not saved");
+  }
   Hide();
   if (OnSaved) OnSaved(name);
 }

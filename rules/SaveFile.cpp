@@ -1,6 +1,7 @@
 #include "rules/SaveFile.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <utility>
 #include <vector>
 
@@ -24,7 +25,25 @@ Layout LayoutOfBoard(const BoardGrid& board, std::int32_t pieceCount) {
   return layout;
 }
 
-void WriteSavedGame(const std::string& path, const SavedGame& game) {
+namespace {
+std::string storedLayoutPath(const std::string& layoutFile, const std::string& dataDir) {
+  if (!dataDir.empty() && layoutFile.starts_with(dataDir)) return layoutFile.substr(dataDir.size());
+  return layoutFile;
+}
+
+std::string layoutPathInFolder(const std::string& stored, const std::string& dataDir) {
+  namespace fs = std::filesystem;
+  if (dataDir.empty() || stored.empty()) return stored;
+  const fs::path path(stored);
+  if (path.is_relative()) return dataDir + stored;
+  std::error_code ignored;
+  if (fs::exists(fs::symlink_status(path, ignored))) return stored;
+  const std::string moved = dataDir + "Layout/" + path.filename().string();
+  return fs::exists(fs::symlink_status(moved, ignored)) ? moved : stored;
+}
+}  // namespace
+
+void WriteSavedGame(const std::string& path, const SavedGame& game, const std::string& dataDir) {
   // Plain 0xF5 scrambles into a line feed and 0xFF into the end of the text.
   if (game.layoutFile.find_first_of("\xf5\xff") != std::string::npos)
     throw platform::RuntimeError("A saved game cannot keep the layout path " + game.layoutFile +
@@ -36,17 +55,19 @@ void WriteSavedGame(const std::string& path, const SavedGame& game) {
     lines.push_back(row);
   }
   lines.push_back(platform::IntToStr(game.score));
-  lines.push_back(game.layoutFile);
+  lines.push_back(storedLayoutPath(game.layoutFile, dataDir));
   lines.push_back(platform::IntToStr(game.difficulty));
   lines.push_back(platform::IntToStr(game.seconds));
   WriteScrambledLines(path, lines);
 }
 
-SavedGame ReadSavedGame(const std::string& path) {
-  return ReadSavedGame(platform::ReadWholeFile(path), path);
+SavedGame ReadSavedGame(const std::string& path, const std::string& dataDir) {
+  SavedGame game = ReadSavedGameBytes(platform::ReadWholeFile(path), path);
+  game.layoutFile = layoutPathInFolder(game.layoutFile, dataDir);
+  return game;
 }
 
-SavedGame ReadSavedGame(std::string bytes, const std::string& path) {
+SavedGame ReadSavedGameBytes(std::string bytes, const std::string& path) {
   auto file = ScrambledFileReader::FromBytes(bytes);
   std::vector<std::string> lines;
   // Lines after the 17th are not looked at.

@@ -25,15 +25,19 @@ Layout LayoutOfBoard(const BoardGrid& board, std::int32_t pieceCount);
 
 // Writes a new file and renames it over the old one, so a failed write never loses a save.
 // A layout path that a scrambled line cannot carry (bytes 0xF5 and 0xFF, found only in
-// paths that are not UTF-8) is refused before anything is written.
-void WriteSavedGame(const std::string& path, const SavedGame& game);
+// paths that are not UTF-8) is refused before anything is written. A layout inside dataDir
+// is written by its path relative to it, so that the save survives the folder's move.
+void WriteSavedGame(const std::string& path, const SavedGame& game,
+                    const std::string& dataDir = "");
 
 // Reads and checks the whole file: 17 lines, a well-formed layout, numbers where numbers
 // belong and a difficulty of 1 to 3. Raises the run time's error, or one that names the file
-// and what is wrong.
-SavedGame ReadSavedGame(const std::string& path);
+// and what is wrong. The layout path comes back whole: a relative one is taken in dataDir,
+// and an absolute one that names nothing any more (a save from before the folder moved)
+// becomes the layout of the same name in dataDir's Layout folder, when there is one.
+SavedGame ReadSavedGame(const std::string& path, const std::string& dataDir = "");
 // The same from the stored bytes of such a file; path only names it in messages.
-SavedGame ReadSavedGame(std::string bytes, const std::string& path);
+SavedGame ReadSavedGameBytes(std::string bytes, const std::string& path);
 
 // Why a name cannot be a save's name (a path separator, a leading dot, a control character,
 // more than 30 characters), or none when it can.

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/Convert.h"
+#include "platform/FileLock.h"
 #include "platform/Utf8.h"
 #include "rules/ScrambledLines.h"
 
@@ -87,4 +88,30 @@ void InsertScore(ScoreLists& table, int place, std::int32_t score) {
   }
   table.scores.at(place) = platform::IntToStr(score);
   table.names.at(place) = "";
+}
+
+void MergeEntries(ScoreLists& table, const std::vector<ScoreEntry>& entries) {
+  for (const ScoreEntry& entry : entries) {
+    const auto place = FindPlace(table.scores, entry.score);
+    if (!place) continue;
+    InsertScore(table, *place, entry.score);
+    table.names[*place] = entry.name;
+  }
+}
+
+ScoreLists RecordEntries(const std::string& path, const std::string& lockPath,
+                         const std::vector<ScoreEntry>& entries, const ScoreLists& fallback) {
+  platform::FileLock lock(lockPath);
+  ScoreLists table;
+  try {
+    table = ReadScoreFile(path);
+  } catch (const platform::InOutError&) {
+    table = fallback;
+    WriteScoreFile(path, table);
+    return table;
+  }
+  RebuildScoreLists(table);
+  MergeEntries(table, entries);
+  WriteScoreFile(path, table);
+  return table;
 }

@@ -40,3 +40,21 @@ std::optional<int> FindPlace(const std::vector<std::string>& scores, std::int32_
 // Moves the entries from the place on down one, dropping the last, and puts the score with
 // an empty name at the place.
 void InsertScore(ScoreLists& table, int place, std::int32_t score);
+
+// An entry made in this run and not yet known to be in the file.
+struct ScoreEntry {
+  std::string name;
+  std::int32_t score = 0;
+};
+
+// Puts the entries, in order, where an offer of their score would go (above equal scores);
+// one that no longer reaches place 10 is dropped. The table must be ten well-formed places.
+void MergeEntries(ScoreLists& table, const std::vector<ScoreEntry>& entries);
+
+// The file's own table with the entries merged in, written safely, under the lock on lockPath
+// so that programs sharing the file never write over each other's entries. A file that
+// cannot be read (missing, damaged beyond reading) is replaced by `fallback`, the table as
+// this program holds it, entries included. Returns the table written; raises the error of a
+// lock or write that failed, the file then unchanged.
+ScoreLists RecordEntries(const std::string& path, const std::string& lockPath,
+                         const std::vector<ScoreEntry>& entries, const ScoreLists& fallback);

@@ -22,7 +22,6 @@ std::optional<bool> onOff(std::string_view value) {
 
 // A message box shows a few lines, each cut short; the rest are counted.
 constexpr std::size_t kLinesShown = 5;
-constexpr std::size_t kCharactersShown = 40;
 
 const char* themeWord(Theme theme) {
   return theme == Theme::Hieroglyphs ? "hieroglyphs" : "standard";
@@ -72,9 +71,8 @@ std::string IgnoredLinesMessage(const std::string& fileName,
                                 const std::vector<std::string>& ignored) {
   std::string message = "Some lines of " + fileName + " were ignored:";
   for (std::size_t i = 0; i < ignored.size() && i < kLinesShown; ++i) {
-    const std::string& line = ignored[i];
     message += '\n';
-    message.append(line, 0, platform::BytesOfCharacters(line, kCharactersShown));
+    message += platform::ShortQuote(ignored[i]);
   }
   if (ignored.size() > kLinesShown)
     message += "\nand " + std::to_string(ignored.size() - kLinesShown) + " more";

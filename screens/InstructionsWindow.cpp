@@ -1,5 +1,6 @@
 #include "screens/InstructionsWindow.h"
 
+#include "platform/Errors.h"
 #include "platform/TextFile.h"
 #include "platform/Utf8.h"
 #include "services/DataModule.h"
@@ -18,10 +19,16 @@ void TFinstructions::FormCreate() {
   CMDback.LoadButtonPicture("ButtonBack");
   data_.LoadJPEGWhileShown(*this, "BGinstructions", Backimage.Picture);
   const std::string path = data_.DataDir + "Instructions.txt";
-  if (platform::FileExists(path))
-    Memo.SetText(platform::Utf8FromUtf8OrWindows1252(platform::ReadWholeFile(path)));
-  else
+  std::string text;
+  try {
+    text = platform::ReadWholeFile(path, platform::kHelpTextLimit);
+  } catch (const platform::InOutError& error) {
+    // A FIFO, a folder or a file too large is reported; a missing one only noted.
+    if (error.code() != platform::kFileNotFound) throw;
     Memo.Add("(Missing file \"Instructions.txt\")");
+    return;
+  }
+  Memo.SetText(platform::Utf8FromUtf8OrWindows1252(text));
 }
 
 // Each visit starts in the text, so that the keys scroll it.

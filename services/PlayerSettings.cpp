@@ -7,17 +7,23 @@
 
 void PlayerSettings::Load(platform::Application& app, const std::string& path) {
   path_ = path;
-  if (!platform::FileExists(path)) return;
   const std::string name = std::filesystem::path(path).filename().string();
   try {
     const SettingsRead read = ReadSettingsFile(path);
     current_ = read.settings;
     if (!read.ignored.empty()) app.ShowMessage(IgnoredLinesMessage(name, read.ignored));
-  } catch (const platform::RuntimeError& error) {
+  } catch (const platform::InOutError& error) {
+    // Only a name with nothing at it goes without a word: a FIFO or a folder there is told.
+    if (error.code() == platform::kFileNotFound) return;
     app.ShowMessage(name + " cannot be read (" + error.what() + "): music and sound are on");
   }
 }
 
 void PlayerSettings::Save() const {
-  WriteSettingsFile(path_, current_);
+  try {
+    WriteSettingsFile(path_, current_);
+  } catch (const platform::RuntimeError& error) {
+    throw platform::RuntimeError(std::string(error.what()) +
+                                 ". The change holds only until the game ends");
+  }
 }

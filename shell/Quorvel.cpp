@@ -2,6 +2,7 @@
 #include <malloc.h>
 
 #include <cstdio>
+#include <exception>
 #include <string>
 
 #include "platform/Application.h"
@@ -39,7 +40,14 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "Quorvel plays without sound: %s.\n", reason.c_str());
   }
   Program program;
-  CreateProgram(app, program);
-  app.Run();
-  return 0;
+  // An error that no handler reports (a frame drawn without a usable font) ends the program
+  // with a word, never an abort; the windows are still destroyed, writing what they keep.
+  try {
+    CreateProgram(app, program);
+    app.Run();
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "Quorvel ends: %s.\n", error.what());
+    return 1;
+  }
+  return app.ExitCode();
 }

@@ -2,7 +2,9 @@
 # The real program under Xvfb: a layout with a stack 9 high, chosen in the new-game dialog,
 # is refused in a message box drawn inside the window (its title band is seen on the
 # screen and its text on standard error); Enter closes it, and the program goes on: Cancel
-# leads back to the main menu and Exit ends it cleanly.
+# leads back to the main menu and Exit ends it cleanly. Then a FIFO planted as the
+# high-score file is reported in a box at start-up instead of freezing it, and SIGTERM while
+# that box shows ends the program at once, writing the table as its end does.
 # Exits 77 (skipped) where Xvfb cannot start.
 set -euo pipefail
 binary=$(realpath "$1")
@@ -44,4 +46,19 @@ for _ in $(seq 50); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$game" 2>/dev/null && fail "the program did not end on Exit"
 wait "$game" || fail "the program ended with an error"
 game=""
+
+rm "$work/data/EditorGraphics.dat"
+mkfifo "$work/data/EditorGraphics.dat"
+start_game "$work/data"
+fifo_box=$(shot fifo-box)
+for _ in $(seq 50); do grep -q "EditorGraphics.dat is a FIFO" "$work/game.log" && break; sleep 0.1; done
+grep -q "EditorGraphics.dat is a FIFO" "$work/game.log" || fail "the FIFO is not reported"
+[ "$(band_pixels "$fifo_box")" -gt 2000 ] || fail "no message box for the FIFO"
+kill -TERM "$game"
+for _ in $(seq 50); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$game" 2>/dev/null && fail "SIGTERM under the box did not end the program"
+wait "$game" || fail "SIGTERM ended the program with an error"
+game=""
+[ -f "$work/data/EditorGraphics.dat" ] && [ ! -p "$work/data/EditorGraphics.dat" ] ||
+  fail "the table was not written at the end"
 echo "PASS"

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 
 #include "platform/TextFile.h"
@@ -75,13 +76,27 @@ TEST_F(SoundSwitches, ADamagedFileIsReportedOnceAndItsGoodLinesCount) {
   EXPECT_TRUE(game().Sound1.Checked);
 }
 
+TEST_F(SoundSwitches, AFolderAtTheFilesNameIsReportedAndTheSwitchesAreOn) {
+  std::filesystem::create_directory(settingsFile());
+  StartProgram();
+  EXPECT_EQ(t.MessageTexts(),
+            std::vector<std::string>{"Settings.txt cannot be read (I/O error 5: " + settingsFile() +
+                                     " is a folder, not a file that can be "
+                                     "read): music and sound are on"});
+  EXPECT_TRUE(game().Music1.Checked);
+}
+
 TEST(IgnoredSettingsLines, AreListedFiveAtMostEachCutToFortyCharacters) {
+  // Bytes that are not UTF-8 count one each: a megabyte of them is cut as any other line.
+  const std::string stray = "line 1: x" + std::string(1 << 20, '\x80');
+  EXPECT_EQ(IgnoredLinesMessage("Settings.txt", {stray}),
+            "Some lines of Settings.txt were ignored:\nline 1: x" + std::string(31, '\x80') + "…");
   const std::string wide = "line 1: " + std::string(29, 'x') + "日本語" + "yyyy";
   const std::vector<std::string> ignored{wide,        "line 2: a", "line 3: b", "line 4: c",
                                          "line 5: d", "line 6: e", "line 7: f"};
   EXPECT_EQ(IgnoredLinesMessage("Settings.txt", ignored),
             "Some lines of Settings.txt were ignored:\nline 1: " + std::string(29, 'x') +
-                "日本語\nline 2: a\nline 3: b\nline 4: c\nline 5: d\nand 2 more");
+                "日本語…\nline 2: a\nline 3: b\nline 4: c\nline 5: d\nand 2 more");
 }
 
 // The Theme menu ticks the theme in use, and the choice is kept with the switches: the next

@@ -53,4 +53,39 @@ cp "$template/Layout/Big.slo" "$template/Layout/Bigger.slo"
 export XDG_DATA_HOME=$work/xdg
 "$prefix/games/quorvel"
 [ "$(cat "$HOME/started-in")" = "$XDG_DATA_HOME/quorvel" ] || fail "XDG_DATA_HOME was not used"
+
+# Without HOME, an absolute XDG_DATA_HOME is all it takes (the stand-in notes in the folder).
+cat >"$prefix/lib/games/quorvel/quorvel" <<'STANDIN'
+#!/bin/sh
+pwd >"$PWD/../started-in"
+STANDIN
+rm -f "$XDG_DATA_HOME/started-in"
+env -u HOME "$prefix/games/quorvel" || fail "did not start without HOME"
+[ "$(cat "$XDG_DATA_HOME/started-in")" = "$XDG_DATA_HOME/quorvel" ] || fail "started elsewhere without HOME"
+
+# A relative XDG_DATA_HOME is ignored, as the XDG rules say, and said so.
+rm -f "$HOME/.local/share/started-in"
+(cd "$work" && XDG_DATA_HOME=relative "$prefix/games/quorvel" 2>"$work/err") ||
+  fail "a relative XDG_DATA_HOME stopped the start"
+grep -q "XDG_DATA_HOME (relative) is not an absolute path and is ignored" "$work/err" ||
+  fail "no word about the relative XDG_DATA_HOME: $(cat "$work/err")"
+[ "$(cat "$HOME/.local/share/started-in")" = "$data" ] || fail "the relative XDG_DATA_HOME was used"
+[ ! -e "$work/relative" ] || fail "a folder was made under the relative XDG_DATA_HOME"
+
+# A data folder that cannot be made, or no home to put one in: a clear message, no start.
+touch "$work/a-file"
+for setting in "XDG_DATA_HOME=$work/a-file" "HOME=relative-home"; do
+  status=0
+  env -u XDG_DATA_HOME "$setting" "$prefix/games/quorvel" 2>"$work/err" || status=$?
+  [ "$status" -eq 1 ] || fail "$setting: exit status $status"
+  grep -q "^quorvel: .*data folder" "$work/err" || fail "$setting: no clear message: $(cat "$work/err")"
+done
+
+# Shipped files that cannot be brought up to date (a read-only folder) do not stop the start.
+rm -r "$data/Musics"
+touch "$data/Musics"
+rm -f "$HOME/.local/share/started-in"
+env -u XDG_DATA_HOME "$prefix/games/quorvel" 2>"$work/err" || fail "a folder that cannot be written stopped the start"
+grep -q "cannot be written" "$work/err" || fail "no word about the stale folder: $(cat "$work/err")"
+[ "$(cat "$HOME/.local/share/started-in")" = "$data" ] || fail "did not start in the stale folder"
 echo "PASS"

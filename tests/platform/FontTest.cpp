@@ -86,4 +86,35 @@ TEST(Font, TakesBytesThatAreNoUtf8) {
   }
 }
 
+TEST(Font, WrapBreaksAWordLongerThanTheLineBetweenCharacters) {
+  TestApp pinned;
+  const platform::FontSpec font;
+  const int width = 200;
+  std::string cjk;
+  for (int i = 0; i < 60; ++i) cjk += "日";
+  const struct {
+    const char* what;
+    std::string text;
+  } cases[] = {
+      {"a path of one word", "/home/player/.local/share/quorvel/Saves/" + std::string(80, 'x')},
+      {"words around a long one", "I/O error 5: " + std::string(120, 'y') + " cannot be read"},
+      {"CJK", cjk},
+      {"a word of 100,000 letters", std::string(100000, 'z')},
+  };
+  for (const auto& c : cases) {
+    std::string text = c.text;
+    const auto lines = platform::WrapText(font, text, width);
+    std::string joined;
+    for (const auto& line : lines) {
+      EXPECT_LE(platform::TextWidth(font, line), width) << c.what;
+      EXPECT_FALSE(line.empty()) << c.what;
+      joined += line;
+    }
+    std::erase(text, ' ');
+    std::erase(joined, ' ');
+    EXPECT_EQ(joined, text) << c.what << ": nothing but blanks is lost";
+    EXPECT_GT(lines.size(), 1u) << c.what;
+  }
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "platform/BasicControls.h"
+#include "platform/Font.h"
 #include "platform/MessageBox.h"
 #include "platform/Timer.h"
 #include "support/TestApp.h"
@@ -151,6 +152,38 @@ TEST_F(MessageBoxTest, ClosingTheWindowUnderABoxEndsTheProgramOnceTheBoxReturns)
   t.Key(Key::Enter);
   EXPECT_TRUE(returned);
   EXPECT_TRUE(t.app().Destroyed());
+}
+
+TEST_F(MessageBoxTest, AfterAQuitMessagesGoToStandardErrorOnlyAndWaitForNobody) {
+  // A signal arrives as a quit while a box shows; what the end still reports waits for no
+  // player.
+  bool returned = false;
+  button.OnClick = [&] {
+    t.backend().queued = {{.type = EventType::Quit}};
+    t.app().ShowMessage("Shown");
+    testing::internal::CaptureStderr();
+    t.app().ShowMessage("After the quit");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Quorvel: After the quit\n");
+    returned = true;
+  };
+  t.Key(Key::Enter);
+  EXPECT_TRUE(returned);
+  EXPECT_TRUE(t.app().Destroyed());
+  EXPECT_EQ(t.MessageTexts(), std::vector<std::string>{"Shown"});
+  EXPECT_EQ(t.app().ExitCode(), 0);
+}
+
+TEST_F(MessageBoxTest, WithoutAUsableFontTheMessageGoesToStandardErrorAndTheProgramEnds) {
+  platform::PinFontFiles("/nonexistent/font.ttf", "");
+  testing::internal::CaptureStderr();
+  t.app().Guard([] { throw std::runtime_error("Cannot open font"); });
+  const std::string err = testing::internal::GetCapturedStderr();
+  platform::PinFontFiles(kTestFont, kTestFallbackFont);
+  EXPECT_TRUE(err.starts_with("Quorvel: Cannot open font.\nQuorvel: no message can be shown ("))
+      << err;
+  EXPECT_TRUE(t.MessageTexts().empty());
+  EXPECT_TRUE(t.app().Terminated());
+  EXPECT_EQ(t.app().ExitCode(), 1);
 }
 
 }  // namespace

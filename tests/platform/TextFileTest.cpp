@@ -65,10 +65,11 @@ TEST(TextFileReader, ReportsMissingAndUnreadableFiles) {
     platform::TextFileReader reader(dir.path() + "missing.txt");
     FAIL();
   } catch (const platform::InOutError& error) {
-    EXPECT_STREQ(error.what(), "File not found");
+    EXPECT_EQ(error.what(), "File not found: " + dir.path() + "missing.txt");
   }
   std::filesystem::create_directory(dir.path() + "folder");
-  EXPECT_THROW(platform::TextFileReader(dir.path() + "folder"), platform::InOutError);
+  EXPECT_EQ(ErrorOf([&] { platform::TextFileReader reader(dir.path() + "folder"); }),
+            "I/O error 5: " + dir.path() + "folder is a folder, not a file that can be read");
 }
 
 TEST(SafeTextFileWriter, WritesCrLfLinesAndReplacesTheFileWhole) {
@@ -84,7 +85,8 @@ TEST(SafeTextFileWriter, WritesCrLfLinesAndReplacesTheFileWhole) {
     writer.Commit();
   }
   EXPECT_EQ(ReadFileBytes(path), "one\r\ntwo\r\n");
-  EXPECT_FALSE(std::filesystem::exists(path + ".new"));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1)
+      << "no temporary file is left";
 }
 
 TEST(SafeTextFileWriter, AbandonedWriteLeavesTheOldFile) {
@@ -96,7 +98,8 @@ TEST(SafeTextFileWriter, AbandonedWriteLeavesTheOldFile) {
     writer.WriteLn("half");
   }
   EXPECT_EQ(ReadFileBytes(path), "old\r\n");
-  EXPECT_FALSE(std::filesystem::exists(path + ".new"));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1)
+      << "no temporary file is left";
 }
 
 TEST(SafeTextFileWriter, MissingFolderIsAnIoError) {
@@ -105,7 +108,8 @@ TEST(SafeTextFileWriter, MissingFolderIsAnIoError) {
     platform::WriteLines(dir.path() + "nowhere/x.sav", {"a"});
     FAIL();
   } catch (const platform::InOutError& error) {
-    EXPECT_STREQ(error.what(), "I/O error 3");
+    EXPECT_EQ(error.what(), "I/O error 3: " + dir.path() +
+                                "nowhere/x.sav could not be written (no such file or directory)");
   }
 }
 

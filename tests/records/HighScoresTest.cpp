@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "platform/TextFile.h"
 #include "rules/ScoreTable.h"
 #include "rules/ScrambledLines.h"
 #include "services/DataModule.h"
@@ -38,14 +39,25 @@ class HighScoresTest : public ::testing::Test {
   void startRun() {
     t = std::make_unique<TestApp>();
     program = {};
-    program.DataEvents = &t->app().Create<TDataEvents>();
-    program.FhighScores = &t->app().Create<TFhighScores>(*program.DataEvents);
-    t->app().Start();
+    startTable(*t, program);
   }
-  void endRun() {
-    t->app().Halt();
-    t->app().Dispatch({.type = platform::EventType::Expose});
-    ASSERT_TRUE(t->app().Destroyed());
+  static TFhighScores& startTable(TestApp& app, Program& run) {
+    run.DataEvents = &app.app().Create<TDataEvents>();
+    run.FhighScores = &app.app().Create<TFhighScores>(*run.DataEvents);
+    app.app().Start();
+    return *run.FhighScores;
+  }
+  static void endRun(TestApp& app) {
+    app.app().Halt();
+    app.app().Dispatch({.type = platform::EventType::Expose});
+    ASSERT_TRUE(app.app().Destroyed());
+  }
+  void endRun() { endRun(*t); }
+  static void win(TestApp& app, TFhighScores& table, std::int32_t score, const std::string& name) {
+    table.CompareScores(score);
+    app.Key(Key::Backspace);
+    app.Type(name);
+    app.Key(Key::Enter);
   }
   TFhighScores& table() { return *program.FhighScores; }
   bool naming() { return table().EDname.Visible() && !table().CMDok.Visible(); }
@@ -152,11 +164,11 @@ TEST_F(HighScoresTest, ADamagedFileIsReportedOnceAndRebuiltSoWinsStillEnter) {
   const struct {
     const char* what;
     std::function<void()> damage;
-    const char* message;
+    std::string message;
     Texts scores;
   } cases[] = {
-      {"missing", [] { std::filesystem::remove("EditorGraphics.dat"); }, "File not found.",
-       Texts(10, "0")},
+      {"missing", [] { std::filesystem::remove("EditorGraphics.dat"); },
+       "File not found: " + file() + ".", Texts(10, "0")},
       {"19 lines",
        withLines({"a", "9", "b", "8", "c", "7", "d", "6", "e", "5", "f", "4", "g", "3", "h", "2",
                   "i", "1", "j"}),
@@ -186,16 +198,79 @@ TEST_F(HighScoresTest, ADamagedFileIsReportedOnceAndRebuiltSoWinsStillEnter) {
   }
 }
 
-TEST_F(HighScoresTest, AFailedWriteLeavesTheOldTable) {
-  const std::string before = ReadFileBytes(file());
+TEST_F(HighScoresTest, AnEntryIsInTheFileAsSoonAsItHasItsName) {
   startRun();
-  table().CompareScores(1000);
+  table().CompareScores(75);
+  EXPECT_EQ(ReadScoreFile(file()).scores, tenToHundred().scores) << "not while it has no name";
+  t->Type("Ann");
   t->Key(Key::Enter);
-  // The new table is written beside the old one first; a folder in its way makes that fail.
-  std::filesystem::create_directory(file() + ".new");
+  // A crash from here on loses nothing: the file already holds the entry.
+  const ScoreLists onDisk = ReadScoreFile(file());
+  EXPECT_EQ(onDisk.names[3], "Ann");
+  EXPECT_EQ(onDisk.scores[3], "75");
+  EXPECT_EQ(onDisk.names, table().ListNames.Items());
+}
+
+TEST_F(HighScoresTest, TwoProgramsOnOneFolderKeepEachOthersEntries) {
+  startRun();
+  TestApp other;
+  Program otherProgram;
+  TFhighScores& otherTable = startTable(other, otherProgram);
+  win(*t, table(), 95, "Ann");
+  win(other, otherTable, 1000, "Bob");
+  EXPECT_EQ(otherTable.ListNames.Item(0), "Bob");
+  EXPECT_EQ(otherTable.ListNames.Item(2), "Ann") << "the other program's entry shows too";
+  win(*t, table(), 75, "Cy");
+  // Each program ends in turn, the one that read the file first last: nothing is lost.
+  endRun(other);
   endRun();
-  ASSERT_EQ(t->MessageTexts().size(), 1u);
-  EXPECT_EQ(ReadFileBytes(file()), before);
+  const ScoreLists onDisk = ReadScoreFile(file());
+  EXPECT_EQ(onDisk.names, (Texts{"Bob", "p1", "Ann", "p2", "p3", "Cy", "p4", "p5", "p6", "p7"}));
+  EXPECT_EQ(onDisk.scores, (Texts{"1000", "100", "95", "90", "80", "75", "70", "60", "50", "40"}));
+  EXPECT_TRUE(t->MessageTexts().empty());
+  EXPECT_TRUE(other.MessageTexts().empty());
+}
+
+TEST_F(HighScoresTest, AFailedWriteKeepsTheEntryForTheEndAndLeavesTheOldTable) {
+  const std::string before = ReadFileBytes(file());
+  const auto failWrites = [] {
+    platform::SetWriteFaultHook([](platform::WriteStep) {
+      throw platform::InOutError(101, "EditorGraphics.dat could not be written (no space)");
+    });
+  };
+  for (const bool failAtTheEnd : {false, true}) {
+    WriteFileBytes(file(), before);
+    startRun();
+    failWrites();
+    win(*t, table(), 1000, "Ann");
+    ASSERT_EQ(t->MessageTexts().size(), 1u);
+    EXPECT_EQ(t->MessageTexts()[0],
+              "I/O error 101: EditorGraphics.dat could not be written (no space). Your entry is "
+              "kept until the game ends.");
+    EXPECT_EQ(ReadFileBytes(file()), before);
+    EXPECT_EQ(table().ListNames.Item(0), "Ann");
+    if (!failAtTheEnd) platform::SetWriteFaultHook({});
+    endRun();
+    platform::SetWriteFaultHook({});
+    if (failAtTheEnd) {
+      ASSERT_EQ(t->MessageTexts().size(), 2u);
+      EXPECT_TRUE(t->MessageTexts()[1].ends_with(". The new entries of this run were not kept."));
+      EXPECT_EQ(ReadFileBytes(file()), before);
+    } else {
+      EXPECT_EQ(t->MessageTexts().size(), 1u);
+      EXPECT_EQ(ReadScoreFile(file()).names[0], "Ann") << "written at the end";
+    }
+  }
+}
+
+TEST_F(HighScoresTest, AFailedWriteAtTheEndThatLosesNothingIsNotReported) {
+  startRun();
+  win(*t, table(), 95, "Ann");
+  platform::SetWriteFaultHook([](platform::WriteStep) { throw platform::InOutError(5); });
+  endRun();
+  platform::SetWriteFaultHook({});
+  EXPECT_TRUE(t->MessageTexts().empty());
+  EXPECT_EQ(ReadScoreFile(file()).names[1], "Ann");
 }
 
 // While a name is typed, the place of the hidden Ok says how to finish; the new entry's row

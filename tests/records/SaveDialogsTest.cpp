@@ -93,7 +93,7 @@ TEST_F(SaveDialogs, ASavedGameComesBackWithItsStacksCountersLayoutAndPace) {
             "The game has been loaded(ピラミッド Ünal.slo. Difficulty 2/3.)");
 
   saveAs("second");
-  EXPECT_EQ(ReadSavedGame(saves() + "second.sav").layoutFile, layout)
+  EXPECT_EQ(ReadSavedGame(saves() + "second.sav", dir.path()).layoutFile, layout)
       << "the layout first dealt from";
   game().Restart1Click();
   EXPECT_EQ(game().State.PieceCount, 8) << "restart deals the layout itself";
@@ -140,7 +140,9 @@ TEST_F(SaveDialogs, AnExistingSaveIsReplacedOnlyAfterASecondOk) {
   EXPECT_FALSE(save().Showing());
   EXPECT_EQ(ReadSavedGame(saves() + "y.sav").score, 999);
   EXPECT_EQ(ReadSavedGame(saves() + "x.sav").score, 0);
-  EXPECT_FALSE(fs::exists(saves() + "y.sav.new"));
+  for (const auto& entry : fs::directory_iterator(saves()))
+    EXPECT_FALSE(entry.path().filename().string().starts_with("y.sav."))
+        << "a temporary file is left: " << entry.path();
 
   save().Show();
   EXPECT_EQ(save().EDnameOfSave.Text(), "");

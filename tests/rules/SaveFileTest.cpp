@@ -81,7 +81,46 @@ TEST(SavedGame, ADamagedSaveIsRefusedWithWhatIsWrong) {
     WriteScrambledLines(path, c.lines);
     EXPECT_EQ(ErrorOf([&] { ReadSavedGame(path); }), c.message) << c.what;
   }
-  EXPECT_EQ(ErrorOf([&] { ReadSavedGame(dir.path() + "missing.sav"); }), "File not found");
+  EXPECT_EQ(ErrorOf([&] { ReadSavedGame(dir.path() + "missing.sav"); }),
+            "File not found: " + dir.path() + "missing.sav");
+}
+
+TEST(SavedGame, ALayoutInTheDataFolderIsSavedByItsRelativePathAndFoundAfterAMove) {
+  TempDir root;
+  const std::string before = root.path() + "before/", after = root.path() + "after/";
+  for (const std::string& folder : {before, after})
+    std::filesystem::create_directories(folder + "Layout");
+  WriteFileBytes(after + "Layout/Pyramid.slo", "a layout");
+  WriteFileBytes(root.path() + "Elsewhere.slo", "outside");
+  const auto stored = [](const std::string& path) {
+    ScrambledFileReader file(path);
+    for (int line = 1; line < 15; ++line) file.ReadLn();
+    return file.ReadLn();
+  };
+  const auto saveWith = [&](const std::string& layoutFile, const std::string& dataDir) {
+    SavedGame game{Layout{}, 5, layoutFile, 1, 0};
+    game.layout.tileCount = 1;
+    game.layout.heights[0][0] = 1;
+    WriteSavedGame(root.path() + "a.sav", game, dataDir);
+    return stored(root.path() + "a.sav");
+  };
+  const struct {
+    const char* what;
+    std::string layoutFile, savedIn, stored, loadedIn, loaded;
+  } cases[] = {
+      {"inside the folder, then moved", before + "Layout/Pyramid.slo", before, "Layout/Pyramid.slo",
+       after, after + "Layout/Pyramid.slo"},
+      {"outside the folder", root.path() + "Elsewhere.slo", before, root.path() + "Elsewhere.slo",
+       after, root.path() + "Elsewhere.slo"},
+      {"an old save whose folder moved", before + "Layout/Pyramid.slo", "",
+       before + "Layout/Pyramid.slo", after, after + "Layout/Pyramid.slo"},
+      {"an old save whose layout is nowhere", before + "Layout/Gone.slo", "",
+       before + "Layout/Gone.slo", after, before + "Layout/Gone.slo"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(saveWith(c.layoutFile, c.savedIn), c.stored) << c.what;
+    EXPECT_EQ(ReadSavedGame(root.path() + "a.sav", c.loadedIn).layoutFile, c.loaded) << c.what;
+  }
 }
 
 TEST(SavedGame, APathAScrambledLineCannotCarryIsRefusedBeforeWriting) {

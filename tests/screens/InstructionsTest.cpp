@@ -1,6 +1,7 @@
 #include "screens/InstructionsWindow.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <functional>
 
@@ -30,6 +31,14 @@ TEST_F(InstructionsTest, WithoutTheFileTheBoxSaysSo) {
   auto& window = create();
   EXPECT_EQ(window.Memo.Lines(), Lines{"(Missing file \"Instructions.txt\")"});
   EXPECT_TRUE(t.backend().messages.empty());
+}
+
+TEST_F(InstructionsTest, AFifoOrAFolderAtItsNameIsReportedNotWaitedFor) {
+  ASSERT_EQ(mkfifo("Instructions.txt", 0644), 0);
+  auto& window = create();
+  EXPECT_TRUE(window.Memo.Lines().empty());
+  EXPECT_EQ(t.MessageTexts(), Lines{"I/O error 5: " + dir.path() +
+                                    "Instructions.txt is a FIFO, not a file that can be read."});
 }
 
 TEST_F(InstructionsTest, TheFileIsShownLineByLineWhateverItsLineEnds) {

@@ -9,8 +9,8 @@
 #include <stdexcept>
 
 #include "platform/TextFile.h"
-#include "rules/ScoreTable.h"
 #include "rules/SaveFile.h"
+#include "rules/ScoreTable.h"
 #include "rules/ScrambledLines.h"
 #include "support/TestApp.h"
 
@@ -22,7 +22,8 @@ using Lines = std::vector<std::string>;
 struct Writer {
   const char* name;
   std::size_t lines;
-  std::function<void(const std::string& path)> write;
+  // Writes one of two contents: the first, or with `second` another of the same length.
+  std::function<void(const std::string& path, bool second)> write;
 };
 
 void PrintTo(const Writer& writer, std::ostream* out) {
@@ -30,30 +31,34 @@ void PrintTo(const Writer& writer, std::ostream* out) {
 }
 
 // The game's writers (the high-score table, saved games) and the line writers under them.
-const Lines kNewLines{"Ann", "120", "Bob", "90"};
-SavedGame aSavedGame() {
+Lines newLines(bool second) {
+  return {second ? "Cyd" : "Ann", "120", "Bob", "90"};
+}
+SavedGame aSavedGame(bool second) {
   SavedGame game;
   game.layout.tileCount = 3;
   game.layout.heights[4][6] = 3;
-  game.score = 77;
+  game.score = second ? 78 : 77;
   game.layoutFile = "/data/Layout/Twin Spires.slo";
   return game;
 }
-ScoreLists aTable() {
+ScoreLists aTable(bool second) {
   ScoreLists table;
   for (int place = 0; place < kPlaces; ++place) {
-    table.names.push_back("Player " + std::to_string(place));
+    table.names.push_back((second ? "Rival " : "Player ") + std::to_string(place));
     table.scores.push_back(std::to_string(100 - 10 * place));
   }
   return table;
 }
 const Writer kWriters[] = {
-    {"high scores", 2 * kPlaces, [](const std::string& path) { WriteScoreFile(path, aTable()); }},
-    {"saved game", 17, [](const std::string& path) { WriteSavedGame(path, aSavedGame()); }},
-    {"scrambled lines", kNewLines.size(),
-     [](const std::string& path) { WriteScrambledLines(path, kNewLines); }},
-    {"plain lines", kNewLines.size(),
-     [](const std::string& path) { platform::WriteLines(path, kNewLines); }},
+    {"high scores", 2 * kPlaces,
+     [](const std::string& path, bool second) { WriteScoreFile(path, aTable(second)); }},
+    {"saved game", 17,
+     [](const std::string& path, bool second) { WriteSavedGame(path, aSavedGame(second)); }},
+    {"scrambled lines", 4,
+     [](const std::string& path, bool second) { WriteScrambledLines(path, newLines(second)); }},
+    {"plain lines", 4,
+     [](const std::string& path, bool second) { platform::WriteLines(path, newLines(second)); }},
 };
 
 struct InjectedFault : std::runtime_error {
@@ -86,9 +91,11 @@ class CrashInjection : public ::testing::TestWithParam<Writer> {
     const Writer& writer = GetParam();
     // What a whole write leaves, and the steps it goes through.
     FaultAt counter(SIZE_MAX, [] {});
-    writer.write(dir.path() + "whole.dat");
+    writer.write(dir.path() + "whole.dat", false);
     newBytes = ReadFileBytes(dir.path() + "whole.dat");
     steps = counter.steps;
+    writer.write(dir.path() + "whole.dat", true);
+    secondBytes = ReadFileBytes(dir.path() + "whole.dat");
     std::filesystem::remove(dir.path() + "whole.dat");
     WriteFileBytes(path, oldBytes);
   }
@@ -96,7 +103,7 @@ class CrashInjection : public ::testing::TestWithParam<Writer> {
   TempDir dir;
   const std::string path = dir.path() + "EditorGraphics.dat";
   const std::string oldBytes = "\xbe\x91\x91\xf2\xf5old table\r\n";
-  std::string newBytes;
+  std::string newBytes, secondBytes;
   std::vector<WriteStep> steps;
 };
 
@@ -113,7 +120,7 @@ TEST_P(CrashInjection, FailedWriteLeavesTheOldFileWholeAndNoTemporaryFile) {
     WriteFileBytes(path, oldBytes);
     {
       FaultAt fault(number, [] { throw InjectedFault(); });
-      EXPECT_THROW(GetParam().write(path), InjectedFault) << "step " << number;
+      EXPECT_THROW(GetParam().write(path, false), InjectedFault) << "step " << number;
     }
     const bool renamed = steps[number] == WriteStep::Renamed;
     EXPECT_EQ(ReadFileBytes(path), renamed ? newBytes : oldBytes) << "step " << number;
@@ -125,7 +132,7 @@ TEST_P(CrashInjection, FailedFirstWriteLeavesNoFile) {
   for (std::size_t number = 0; number + 1 < steps.size(); ++number) {
     std::filesystem::remove(path);
     FaultAt fault(number, [] { throw InjectedFault(); });
-    EXPECT_THROW(GetParam().write(path), InjectedFault);
+    EXPECT_THROW(GetParam().write(path, false), InjectedFault);
     EXPECT_TRUE(filesIn(dir.path()).empty()) << "step " << number;
   }
 }
@@ -138,7 +145,7 @@ TEST_P(CrashInjection, KilledWriteLeavesTheOldOrTheNewFileWhole) {
     if (child == 0) {
       // The process dies on the spot: no destructor, no clean-up.
       FaultAt fault(number, [] { _exit(0); });
-      GetParam().write(path);
+      GetParam().write(path, false);
       _exit(1);
     }
     int status = 0;
@@ -149,11 +156,95 @@ TEST_P(CrashInjection, KilledWriteLeavesTheOldOrTheNewFileWhole) {
   }
 }
 
+// Two writers of one file at once, the second run whole at each step of the first: the file
+// ends as the one whose rename came last, whole, and no temporary file is left.
+TEST_P(CrashInjection, TwoWritersAtOnceEachWriteTheirOwnFileWhole) {
+  ASSERT_NE(newBytes, secondBytes);
+  for (std::size_t number = 0; number < steps.size(); ++number) {
+    WriteFileBytes(path, oldBytes);
+    bool secondRan = false;
+    {
+      FaultAt fault(number, [&] {
+        secondRan = true;
+        GetParam().write(path, true);
+      });
+      GetParam().write(path, false);
+    }
+    ASSERT_TRUE(secondRan);
+    const bool firstRenamedFirst = steps[number] == WriteStep::Renamed;
+    EXPECT_EQ(ReadFileBytes(path), firstRenamedFirst ? secondBytes : newBytes) << "step " << number;
+    EXPECT_EQ(filesIn(dir.path()), Lines{"EditorGraphics.dat"}) << "step " << number;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Writers, CrashInjection, ::testing::ValuesIn(kWriters),
                          [](const auto& writer) {
                            std::string name = writer.param.name;
                            std::erase(name, ' ');
                            return name;
                          });
+
+}  // namespace
+
+namespace {
+
+// Programs that enter scores into one table at the same moment, each under the lock: every
+// entry is kept, and one killed in the middle of its write leaves the others theirs.
+TEST(TableEntries, ProgramsEnteringAtOnceKeepEveryEntry) {
+  TempDir dir;
+  const std::string table = dir.path() + "EditorGraphics.dat";
+  const std::string lock = dir.path() + "EditorGraphics.lock";
+  WriteScoreFile(table, aTable(false));
+  constexpr int kPrograms = 4;
+  // The last program is killed at each of its steps in turn, the lock held.
+  for (std::size_t killedAt = 0; killedAt < 2 * kPlaces + 3; killedAt += 5) {
+    WriteScoreFile(table, aTable(false));
+    int start[2];
+    ASSERT_EQ(pipe(start), 0);
+    std::vector<pid_t> children;
+    for (int program = 0; program < kPrograms; ++program) {
+      const pid_t child = fork();
+      ASSERT_GE(child, 0);
+      if (child == 0) {
+        close(start[1]);
+        char go = 0;
+        if (read(start[0], &go, 1) != 0) _exit(3);
+        const bool killed = program == kPrograms - 1;
+        std::size_t steps = 0;
+        if (killed) {
+          platform::SetWriteFaultHook([&](WriteStep) {
+            if (steps++ == killedAt) _exit(0);
+          });
+        }
+        try {
+          RecordEntries(table, lock, {{"Winner " + std::to_string(program), 500 + program}},
+                        aTable(false));
+        } catch (...) {
+          _exit(2);
+        }
+        _exit(killed ? 1 : 0);
+      }
+      children.push_back(child);
+    }
+    close(start[0]);
+    close(start[1]);  // all start together
+    for (const pid_t child : children) {
+      int status = 0;
+      ASSERT_EQ(waitpid(child, &status, 0), child);
+      EXPECT_TRUE(WIFEXITED(status)) << "killed at " << killedAt << ", signal " << WTERMSIG(status);
+      if (child != children.back()) {
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "killed at " << killedAt;
+      }
+    }
+    const ScoreLists after = ReadScoreFile(table);
+    for (int program = 0; program + 1 < kPrograms; ++program)
+      EXPECT_NE(std::ranges::find(after.names, "Winner " + std::to_string(program)),
+                after.names.end())
+          << "killed at " << killedAt;
+    ScoreLists rebuilt = after;
+    EXPECT_FALSE(RebuildScoreLists(rebuilt)) << "a whole table, killed at " << killedAt;
+    EXPECT_EQ(after.scores, rebuilt.scores) << "in order, killed at " << killedAt;
+  }
+}
 
 }  // namespace
