@@ -23,7 +23,8 @@ FontSpec menuFont() {
 
 void drawText(Bitmap& frame, const std::string& text, Point at, Color color) {
   const FontSpec font = menuFont();
-  DrawTextImage(frame, at, RenderText(font, text), color, {0, 0, frame.width(), frame.height()});
+  DrawTextImage(frame, at, RenderText(font, text, frame.scale()), color,
+                {0, 0, frame.width(), frame.height()});
 }
 
 // The caption with its marked letter underlined.

@@ -95,8 +95,8 @@ void MessageBox::Paint(Bitmap& frame) const {
   frame.Fill({box.x + 2, box.y + 2, box.w - 4, kTitleHeight - 2}, kTitleBand);
   const Rect clip{box.x + 2, box.y + 2, box.w - 4, box.h - 4};
   const int titleTop = box.y + 2 + (kTitleHeight - 2 - LineHeight(titleFont())) / 2;
-  DrawTextImage(frame, {box.x + kPadding / 2, titleTop}, RenderText(titleFont(), title_),
-                colors::White, clip);
+  DrawTextImage(frame, {box.x + kPadding / 2, titleTop},
+                RenderText(titleFont(), title_, frame.scale()), colors::White, clip);
   int x = box.x + kPadding;
   const int top = box.y + kTitleHeight + kPadding;
   if (kind_ == MessageKind::Error) {
@@ -105,7 +105,7 @@ void MessageBox::Paint(Bitmap& frame) const {
   }
   int y = top;
   for (const auto& line : lines_) {
-    DrawTextImage(frame, {x, y}, RenderText(textFont(), line), colors::White, clip);
+    DrawTextImage(frame, {x, y}, RenderText(textFont(), line, frame.scale()), colors::White, clip);
     y += LineHeight(textFont());
   }
   const Rect ok = OkBounds();

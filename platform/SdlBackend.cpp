@@ -90,10 +90,12 @@ class SdlDisplay : public DisplayBackend {
   std::uint32_t Depth() override { return current().bitsPerPixel; }
 
   // The window is first laid over the whole screen by hand: without a window manager the
-  // fullscreen state alone changes nothing on X11.
+  // fullscreen state alone changes nothing on X11. Frames are composed at the screen's scale
+  // from then on.
   void FillScreen() override {
     SDL_Rect screen;
     if (SDL_GetDisplayBounds(0, &screen) == 0) {
+      SetDrawingScale(ScaleForScreen(screen.w, screen.h));
       SDL_SetWindowPosition(window_, screen.x, screen.y);
       SDL_SetWindowSize(window_, screen.w, screen.h);
     }

@@ -13,9 +13,9 @@ using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
 // The frame's pixels seen as a surface, without a copy.
 Surface wrap(const Bitmap& frame) {
-  return Surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(frame.Row(0)),
-                                                    frame.width(), frame.height(), 32,
-                                                    frame.width() * 4, SDL_PIXELFORMAT_RGB888));
+  return Surface(SDL_CreateRGBSurfaceWithFormatFrom(
+      const_cast<std::uint32_t*>(frame.Row(0)), frame.pixelWidth(), frame.pixelHeight(), 32,
+      frame.pixelWidth() * 4, SDL_PIXELFORMAT_RGB888));
 }
 
 void fillBorders(SDL_Surface* target, const Rect& area) {
@@ -39,9 +39,10 @@ void SdlPresenter::AvoidOpenGl() {
 void SdlPresenter::Present(SDL_Window* window, const Bitmap& frame) {
   SDL_Surface* target = SDL_GetWindowSurface(window);
   if (target == nullptr) return;
+  // Fitted by its pixels; pointer positions go back to the plane's points.
   frameWidth_ = frame.width();
   frameHeight_ = frame.height();
-  view_ = FitPicture(frameWidth_, frameHeight_, target->w, target->h);
+  view_ = FitPicture(frame.pixelWidth(), frame.pixelHeight(), target->w, target->h);
   const Surface picture = wrap(frame);
   if (picture == nullptr) return;
   if (view_.area == Rect{0, 0, target->w, target->h} && !view_.smooth)
