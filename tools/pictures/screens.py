@@ -6,7 +6,8 @@ and game backgrounds):
   BGinstructions.jpg   dialog backgrounds: night sky, gold lattice frame,
                        red heading, calm places for the game's controls
   ButtonOk.bmp ButtonCancel.bmp ButtonBack.bmp
-                       pale ovals on pure black, which the game keys out
+                       pale ovals on pure black, which the game keys out;
+                       ButtonOk@2x.bmp and so on: the same at twice the size
   MainMenu.jpg         title screen with moon, title and five menu items
   MenuGlyphs.jpg       the menu's item column with every item highlighted
   icon/quorvel.png     256 px desktop icon
@@ -47,6 +48,8 @@ def main():
         save_jpeg(dialog_background(dialog), dialog.file)
     for word, size in BUTTON_SIZES.items():
         button(word, size).save(os.path.join(ASSETS, "Button%s.bmp" % word))
+        # For large screens, drawn at twice the size.
+        button(word, size, 2).save(os.path.join(ASSETS, "Button%s@2x.bmp" % word))
     menu, glyphs = main_menu_pictures()
     save_jpeg(menu, "MainMenu.jpg")
     save_jpeg(glyphs, "MenuGlyphs.jpg")
