@@ -167,4 +167,54 @@ void Bitmap::stretch(Rect to, const Bitmap& source, Rect from, const std::uint32
   }
 }
 
+namespace {
+
+// A source position for each target position, sampled at pixel centres: the two pixels
+// around it and the weight (0..256) of the second.
+struct Tap {
+  int first, second;
+  std::uint32_t weight;
+};
+
+std::vector<Tap> taps(int from, int to) {
+  std::vector<Tap> out(static_cast<std::size_t>(to));
+  for (int i = 0; i < to; ++i) {
+    const long at = std::max(0L, ((2L * i + 1) * from * 256) / (2L * to) - 128);
+    const int first = std::min(static_cast<int>(at >> 8), from - 1);
+    out[static_cast<std::size_t>(i)] = {first, std::min(first + 1, from - 1),
+                                        static_cast<std::uint32_t>(at & 255)};
+  }
+  return out;
+}
+
+// Red and blue blended in one product, green in another, rounded: each channel keeps 16 bits
+// of room.
+std::uint32_t blend(std::uint32_t a, std::uint32_t b, std::uint32_t weight) {
+  const std::uint32_t keep = 256 - weight;
+  const std::uint32_t redBlue =
+      ((a & 0xFF00FFu) * keep + (b & 0xFF00FFu) * weight + 0x800080u) >> 8;
+  const std::uint32_t green = ((a & 0x00FF00u) * keep + (b & 0x00FF00u) * weight + 0x8000u) >> 8;
+  return (redBlue & 0xFF00FFu) | (green & 0x00FF00u);
+}
+
+}  // namespace
+
+void SmoothScale(const Bitmap& source, std::uint32_t* target, int width, int height, int pitch) {
+  if (source.pixelWidth() == 0 || source.pixelHeight() == 0 || width <= 0 || height <= 0) return;
+  const std::vector<Tap> columns = taps(source.pixelWidth(), width);
+  const std::vector<Tap> rows = taps(source.pixelHeight(), height);
+  for (int y = 0; y < height; ++y) {
+    const Tap& row = rows[static_cast<std::size_t>(y)];
+    const std::uint32_t* upper = source.Row(row.first);
+    const std::uint32_t* lower = source.Row(row.second);
+    auto* out = reinterpret_cast<std::uint32_t*>(reinterpret_cast<char*>(target) +
+                                                 static_cast<long>(y) * pitch);
+    for (int x = 0; x < width; ++x) {
+      const Tap& column = columns[static_cast<std::size_t>(x)];
+      out[x] = blend(blend(upper[column.first], upper[column.second], column.weight),
+                     blend(lower[column.first], lower[column.second], column.weight), row.weight);
+    }
+  }
+}
+
 }  // namespace platform

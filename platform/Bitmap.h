@@ -17,6 +17,12 @@ void SetDrawingScale(int scale);
 // of this size needs; a frame made at it is fitted to the screen by shrinking, never enlarging.
 int ScaleForScreen(int width, int height);
 
+class Bitmap;
+
+// Scales the whole of source's pixels smoothly (bilinear, sampled at pixel centres) into a
+// block of width x height pixels packed as Bitmap::Pack packs them, rows pitch bytes apart.
+void SmoothScale(const Bitmap& source, std::uint32_t* target, int width, int height, int pitch);
+
 class Bitmap {
  public:
   Bitmap() = default;

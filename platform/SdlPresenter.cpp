@@ -43,12 +43,25 @@ void SdlPresenter::Present(SDL_Window* window, const Bitmap& frame) {
   frameWidth_ = frame.width();
   frameHeight_ = frame.height();
   view_ = FitPicture(frame.pixelWidth(), frame.pixelHeight(), target->w, target->h);
-  const Surface picture = wrap(frame);
-  if (picture == nullptr) return;
-  if (view_.area == Rect{0, 0, target->w, target->h} && !view_.smooth)
-    SDL_BlitSurface(picture.get(), nullptr, target, nullptr);
-  else
-    drawScaled(picture.get(), target);
+  if (view_.smooth && target->format->format == SDL_PIXELFORMAT_RGB888 &&
+      SDL_LockSurface(target) == 0) {
+    // Straight into the window's pixels, which are packed as the frame's are.
+    fillBorders(target, view_.area);
+    const Rect& area = view_.area;
+    auto* pixels = static_cast<std::uint8_t*>(target->pixels);
+    SmoothScale(frame,
+                reinterpret_cast<std::uint32_t*>(
+                    pixels + static_cast<long>(area.y) * target->pitch + 4L * area.x),
+                area.w, area.h, target->pitch);
+    SDL_UnlockSurface(target);
+  } else {
+    const Surface picture = wrap(frame);
+    if (picture == nullptr) return;
+    if (view_.area == Rect{0, 0, target->w, target->h} && !view_.smooth)
+      SDL_BlitSurface(picture.get(), nullptr, target, nullptr);
+    else
+      drawScaled(picture.get(), target);
+  }
   SDL_UpdateWindowSurface(window);
 }
 

@@ -141,4 +141,30 @@ TEST(Bitmap, TheScaleIsTheSmallestWholeFactorThatCoversTheScreen) {
     EXPECT_EQ(platform::ScaleForScreen(c.width, c.height), c.scale) << c.width << "x" << c.height;
 }
 
+// The frame shrunk or stretched to a screen's size: each channel blended on its own, ends
+// kept, no colour leaking into another channel.
+TEST(Bitmap, SmoothScaleBlendsNeighboursAtPixelCentres) {
+  Bitmap source(2, 1, kRed);
+  source.SetPixel(1, 0, kBlue);
+  std::uint32_t wide[4] = {};
+  platform::SmoothScale(source, wide, 4, 1, sizeof wide);
+  EXPECT_EQ(Bitmap::Unpack(wide[0]), kRed);
+  EXPECT_EQ(Bitmap::Unpack(wide[3]), kBlue);
+  for (const int i : {1, 2}) {
+    const Color c = Bitmap::Unpack(wide[i]);
+    EXPECT_EQ(c.g, 0);
+    EXPECT_EQ(c.r + c.b, 255) << i;
+  }
+  EXPECT_NEAR(Bitmap::Unpack(wide[1]).b, 64, 1);
+  EXPECT_NEAR(Bitmap::Unpack(wide[2]).b, 191, 1);
+  // Rows of a taller target are apart by the pitch given; what lies between stays.
+  Bitmap column(1, 2, kGreen);
+  column.SetPixel(0, 1, platform::colors::White);
+  std::uint32_t rows[2][2] = {{0, 7}, {0, 7}};
+  platform::SmoothScale(column, rows[0], 1, 2, sizeof rows[0]);
+  EXPECT_EQ(Bitmap::Unpack(rows[0][0]), kGreen);
+  EXPECT_EQ(Bitmap::Unpack(rows[1][0]), platform::colors::White);
+  EXPECT_EQ(rows[0][1], 7u);
+}
+
 }  // namespace
