@@ -27,17 +27,19 @@ FontSpec titleFont() {
   return FontSpec{.bold = true};
 }
 
-// A red disc with a white cross, the error report's sign.
+// A red disc with a white cross, the error report's sign, drawn at the frame's pixels.
 void paintErrorSign(Bitmap& frame, Point at) {
-  const int r = kSignSize / 2;
+  const int s = frame.scale();
+  const int r = kSignSize / 2 * s;
   for (int dy = -r; dy < r; ++dy)
     for (int dx = -r; dx < r; ++dx) {
-      const int x = at.x + r + dx, y = at.y + r + dy;
+      const int x = at.x * s + r + dx, y = at.y * s + r + dy;
       const int d2 = (2 * dx + 1) * (2 * dx + 1) + (2 * dy + 1) * (2 * dy + 1);
-      if (d2 > 4 * r * r || x < 0 || y < 0 || x >= frame.width() || y >= frame.height()) continue;
-      const bool cross = std::abs(dx - dy) <= 1 || std::abs(dx + dy + 1) <= 1;
-      const bool onCross = cross && std::abs(dx) < r / 2 + 1 && std::abs(dy) < r / 2 + 1;
-      frame.SetPixel(x, y, onCross ? colors::White : kErrorRed);
+      if (d2 > 4 * r * r || x < 0 || y < 0 || x >= frame.pixelWidth() || y >= frame.pixelHeight())
+        continue;
+      const bool cross = std::abs(dx - dy) <= s || std::abs(dx + dy + 1) <= s;
+      const bool onCross = cross && std::abs(dx) < r / 2 + s && std::abs(dy) < r / 2 + s;
+      frame.Row(y)[x] = Bitmap::Pack(onCross ? colors::White : kErrorRed);
     }
 }
 }  // namespace
