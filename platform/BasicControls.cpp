@@ -33,7 +33,7 @@ void Label::Paint(Bitmap& frame, Point origin) const {
   const int lineHeight = LineHeight(Font);
   int y = clip.y;
   for (const auto& line : lines) {
-    const TextImage text = RenderText(Font, line);
+    const TextImage text = RenderText(Font, line, frame.scale());
     int x = clip.x;
     if (Align == Alignment::Center) x += (area.w - text.width) / 2;
     if (Align == Alignment::Right) x += area.w - text.width;

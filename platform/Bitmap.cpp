@@ -4,50 +4,88 @@
 
 namespace platform {
 
+namespace {
+int drawingScale = 1;
+}  // namespace
+
+int DrawingScale() {
+  return drawingScale;
+}
+
+void SetDrawingScale(int scale) {
+  drawingScale = std::clamp(scale, 1, 4);
+}
+
+int ScaleForScreen(int width, int height) {
+  // The tighter side decides, as it does for the fitted picture.
+  const int byWidth = (width + 799) / 800, byHeight = (height + 599) / 600;
+  return std::clamp(std::min(byWidth, byHeight), 1, 4);
+}
+
 Bitmap::Bitmap(int width, int height, Color fill) {
   SetSize(width, height, fill);
 }
 
 void Bitmap::SetSize(int width, int height, Color fill) {
-  width_ = std::max(0, width);
-  height_ = std::max(0, height);
-  pixels_.assign(static_cast<std::size_t>(width_) * height_, Pack(fill));
+  scale_ = drawingScale;
+  pixelWidth_ = std::max(0, width) * scale_;
+  pixelHeight_ = std::max(0, height) * scale_;
+  pixels_.assign(static_cast<std::size_t>(pixelWidth_) * pixelHeight_, Pack(fill));
+}
+
+void Bitmap::SetPixelSize(int pixelWidth, int pixelHeight, int scale) {
+  scale_ = std::max(1, scale);
+  pixelWidth_ = std::max(0, pixelWidth);
+  pixelHeight_ = std::max(0, pixelHeight);
+  pixels_.assign(static_cast<std::size_t>(pixelWidth_) * pixelHeight_, 0);
 }
 
 Color Bitmap::Pixel(int x, int y) const {
-  if (x < 0 || y < 0 || x >= width_ || y >= height_) return colors::Black;
-  return Unpack(Row(y)[x]);
+  return Unpack(pixelAt(x * scale_, y * scale_));
+}
+
+std::uint32_t Bitmap::pixelAt(int x, int y) const {
+  if (x < 0 || y < 0 || x >= pixelWidth_ || y >= pixelHeight_) return Pack(colors::Black);
+  return Row(y)[x];
 }
 
 void Bitmap::SetPixel(int x, int y, Color c) {
-  if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
-  Row(y)[x] = Pack(c);
+  Fill({x, y, 1, 1}, c);
 }
 
 void Bitmap::Fill(Rect area, Color c) {
-  const int left = std::max(area.x, 0), right = std::min(area.right(), width_);
-  const int top = std::max(area.y, 0), bottom = std::min(area.bottom(), height_);
+  const Rect at = pixels(area);
+  const int left = std::max(at.x, 0), right = std::min(at.right(), pixelWidth_);
+  const int top = std::max(at.y, 0), bottom = std::min(at.bottom(), pixelHeight_);
   for (int y = top; y < bottom; ++y) std::fill(Row(y) + left, Row(y) + right, Pack(c));
 }
 
 void Bitmap::Draw(int x, int y, const Bitmap& source) {
-  blit(x, y, source, {0, 0, source.width_, source.height_}, nullptr);
+  drawPart(x, y, source, {0, 0, source.width(), source.height()}, nullptr);
 }
 
 void Bitmap::DrawTransparent(int x, int y, const Bitmap& source, Color key) {
   const std::uint32_t packed = Pack(key);
-  blit(x, y, source, {0, 0, source.width_, source.height_}, &packed);
+  drawPart(x, y, source, {0, 0, source.width(), source.height()}, &packed);
 }
 
 void Bitmap::DrawTransparent(int x, int y, const Bitmap& source) {
   if (source.empty()) return;
-  DrawTransparent(x, y, source, source.Pixel(0, source.height_ - 1));
+  DrawTransparent(x, y, source, Unpack(source.pixelAt(0, source.pixelHeight_ - 1)));
 }
 
 void Bitmap::DrawTransparentPart(int x, int y, const Bitmap& source, Rect from) {
   if (from.w <= 0 || from.h <= 0) return;
-  const std::uint32_t key = Pack(source.Pixel(from.x, from.y + from.h - 1));
-  blit(x, y, source, from, &key);
+  const Rect part = source.pixels(from);
+  const std::uint32_t key = source.pixelAt(part.x, part.bottom() - 1);
+  drawPart(x, y, source, from, &key);
+}
+
+void Bitmap::drawPart(int x, int y, const Bitmap& source, Rect from, const std::uint32_t* key) {
+  if (source.scale_ == scale_)
+    blit(x * scale_, y * scale_, source, source.pixels(from), key);
+  else
+    stretch(pixels({x, y, from.w, from.h}), source, source.pixels(from), key);
 }
 
 void Bitmap::blit(int x, int y, const Bitmap& source, Rect from, const std::uint32_t* key) {
@@ -73,8 +111,8 @@ void Bitmap::blit(int x, int y, const Bitmap& source, Rect from, const std::uint
     h += y;
     y = 0;
   }
-  w = std::min({w, source.width_ - sx, width_ - x});
-  h = std::min({h, source.height_ - sy, height_ - y});
+  w = std::min({w, source.pixelWidth_ - sx, pixelWidth_ - x});
+  h = std::min({h, source.pixelHeight_ - sy, pixelHeight_ - y});
   // Wholly past the right or bottom edge of either picture: nothing to copy.
   if (w <= 0 || h <= 0) return;
   for (int row = 0; row < h; ++row) {
@@ -91,32 +129,91 @@ void Bitmap::blit(int x, int y, const Bitmap& source, Rect from, const std::uint
 }
 
 void Bitmap::StretchDraw(Rect target, const Bitmap& source) {
-  CopyRect(target, source, {0, 0, source.width_, source.height_});
+  CopyRect(target, source, {0, 0, source.width(), source.height()});
 }
 
 void Bitmap::CopyRect(Rect to, const Bitmap& source, Rect from) {
   if (to.w <= 0 || to.h <= 0 || from.w <= 0 || from.h <= 0) return;
-  if (to.w == from.w && to.h == from.h) {
-    blit(to.x, to.y, source, from, nullptr);
-    return;
-  }
+  if (to.w == from.w && to.h == from.h)
+    drawPart(to.x, to.y, source, from, nullptr);
+  else
+    stretch(pixels(to), source, source.pixels(from), nullptr);
+}
+
+void Bitmap::stretch(Rect to, const Bitmap& source, Rect from, const std::uint32_t* key) {
+  if (to.w <= 0 || to.h <= 0 || from.w <= 0 || from.h <= 0) return;
   // Nearest neighbour, sampled at pixel centres; the column map is worked out once.
   struct Column {
     int target, source;
   };
   std::vector<Column> columns;
-  for (int col = std::max(0, -to.x); col < to.w && to.x + col < width_; ++col) {
+  for (int col = std::max(0, -to.x); col < to.w && to.x + col < pixelWidth_; ++col) {
     const int sx =
         from.x + static_cast<int>((static_cast<long>(col) * 2 + 1) * from.w / (2L * to.w));
-    if (sx >= 0 && sx < source.width_) columns.push_back({col, sx});
+    if (sx >= 0 && sx < source.pixelWidth_) columns.push_back({col, sx});
   }
-  for (int row = std::max(0, -to.y); row < to.h && to.y + row < height_; ++row) {
+  for (int row = std::max(0, -to.y); row < to.h && to.y + row < pixelHeight_; ++row) {
     const int sy =
         from.y + static_cast<int>((static_cast<long>(row) * 2 + 1) * from.h / (2L * to.h));
-    if (sy < 0 || sy >= source.height_) continue;
+    if (sy < 0 || sy >= source.pixelHeight_) continue;
     const std::uint32_t* src = source.Row(sy);
     std::uint32_t* dst = Row(to.y + row) + to.x;
-    for (const Column& column : columns) dst[column.target] = src[column.source];
+    if (key == nullptr) {
+      for (const Column& column : columns) dst[column.target] = src[column.source];
+    } else {
+      for (const Column& column : columns)
+        if (src[column.source] != *key) dst[column.target] = src[column.source];
+    }
+  }
+}
+
+namespace {
+
+// A source position for each target position, sampled at pixel centres: the two pixels
+// around it and the weight (0..256) of the second.
+struct Tap {
+  int first, second;
+  std::uint32_t weight;
+};
+
+std::vector<Tap> taps(int from, int to) {
+  std::vector<Tap> out(static_cast<std::size_t>(to));
+  for (int i = 0; i < to; ++i) {
+    const long at = std::max(0L, ((2L * i + 1) * from * 256) / (2L * to) - 128);
+    const int first = std::min(static_cast<int>(at >> 8), from - 1);
+    out[static_cast<std::size_t>(i)] = {first, std::min(first + 1, from - 1),
+                                        static_cast<std::uint32_t>(at & 255)};
+  }
+  return out;
+}
+
+// Red and blue blended in one product, green in another, rounded: each channel keeps 16 bits
+// of room.
+std::uint32_t blend(std::uint32_t a, std::uint32_t b, std::uint32_t weight) {
+  const std::uint32_t keep = 256 - weight;
+  const std::uint32_t redBlue =
+      ((a & 0xFF00FFu) * keep + (b & 0xFF00FFu) * weight + 0x800080u) >> 8;
+  const std::uint32_t green = ((a & 0x00FF00u) * keep + (b & 0x00FF00u) * weight + 0x8000u) >> 8;
+  return (redBlue & 0xFF00FFu) | (green & 0x00FF00u);
+}
+
+}  // namespace
+
+void SmoothScale(const Bitmap& source, std::uint32_t* target, int width, int height, int pitch) {
+  if (source.pixelWidth() == 0 || source.pixelHeight() == 0 || width <= 0 || height <= 0) return;
+  const std::vector<Tap> columns = taps(source.pixelWidth(), width);
+  const std::vector<Tap> rows = taps(source.pixelHeight(), height);
+  for (int y = 0; y < height; ++y) {
+    const Tap& row = rows[static_cast<std::size_t>(y)];
+    const std::uint32_t* upper = source.Row(row.first);
+    const std::uint32_t* lower = source.Row(row.second);
+    auto* out = reinterpret_cast<std::uint32_t*>(reinterpret_cast<char*>(target) +
+                                                 static_cast<long>(y) * pitch);
+    for (int x = 0; x < width; ++x) {
+      const Tap& column = columns[static_cast<std::size_t>(x)];
+      out[x] = blend(blend(upper[column.first], upper[column.second], column.weight),
+                     blend(lower[column.first], lower[column.second], column.weight), row.weight);
+    }
   }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
-// A 24-bit picture in memory with the canvas operations the windows draw with.
+// A 24-bit picture in memory with the canvas operations the windows draw with. Its
+// coordinates are those of the 800 x 600 plane; a bitmap of scale s holds s x s pixels for
+// each of them, so that a frame composed at the screen's own scale stays sharp.
 #include <cstdint>
 #include <vector>
 
@@ -7,21 +9,42 @@
 
 namespace platform {
 
+// Pixels per point of the plane for the drawing surfaces made from now on: chosen once
+// from the screen, 1 unless a larger screen is filled.
+int DrawingScale();
+void SetDrawingScale(int scale);
+// The whole factor (1 to 4) that composes an 800 x 600 plane at least as large as a screen
+// of this size needs; a frame made at it is fitted to the screen by shrinking, never enlarging.
+int ScaleForScreen(int width, int height);
+
+class Bitmap;
+
+// Scales the whole of source's pixels smoothly (bilinear, sampled at pixel centres) into a
+// block of width x height pixels packed as Bitmap::Pack packs them, rows pitch bytes apart.
+void SmoothScale(const Bitmap& source, std::uint32_t* target, int width, int height, int pitch);
+
 class Bitmap {
  public:
   Bitmap() = default;
+  // At the drawing scale.
   Bitmap(int width, int height, Color fill = colors::Black);
 
-  int width() const { return width_; }
-  int height() const { return height_; }
-  bool empty() const { return width_ == 0 || height_ == 0; }
-  // Keeps no pixels: the new area is filled with the given colour.
+  int width() const { return pixelWidth_ / scale_; }
+  int height() const { return pixelHeight_ / scale_; }
+  int scale() const { return scale_; }
+  int pixelWidth() const { return pixelWidth_; }
+  int pixelHeight() const { return pixelHeight_; }
+  bool empty() const { return width() == 0 || height() == 0; }
+  // Keeps no pixels: the new area is filled with the given colour. Takes the drawing scale.
   void SetSize(int width, int height, Color fill = colors::Black);
+  // A picture of so many pixels, made for the given scale.
+  void SetPixelSize(int pixelWidth, int pixelHeight, int scale);
 
   Color Pixel(int x, int y) const;
   void SetPixel(int x, int y, Color c);
   void Fill(Rect area, Color c);
 
+  // The operations below take the plane's coordinates; a source of another scale is scaled.
   // Copies source unscaled with its top left at (x, y).
   void Draw(int x, int y, const Bitmap& source);
   // As Draw, but source pixels of the key colour are left out.
@@ -35,8 +58,11 @@ class Bitmap {
   // Copies the part `from` of source into `to`, scaled when the sizes differ.
   void CopyRect(Rect to, const Bitmap& source, Rect from);
 
-  const std::uint32_t* Row(int y) const { return pixels_.data() + static_cast<long>(y) * width_; }
-  std::uint32_t* Row(int y) { return pixels_.data() + static_cast<long>(y) * width_; }
+  // Rows of pixels, as many as pixelHeight, each pixelWidth long.
+  const std::uint32_t* Row(int y) const {
+    return pixels_.data() + static_cast<long>(y) * pixelWidth_;
+  }
+  std::uint32_t* Row(int y) { return pixels_.data() + static_cast<long>(y) * pixelWidth_; }
 
   static constexpr std::uint32_t Pack(Color c) {
     return (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b;
@@ -47,10 +73,18 @@ class Bitmap {
   }
 
  private:
+  // Rectangles in pixels from here on.
   void blit(int x, int y, const Bitmap& source, Rect from, const std::uint32_t* key);
+  void stretch(Rect to, const Bitmap& source, Rect from, const std::uint32_t* key);
+  Rect pixels(Rect area) const {
+    return {area.x * scale_, area.y * scale_, area.w * scale_, area.h * scale_};
+  }
+  std::uint32_t pixelAt(int x, int y) const;
+  void drawPart(int x, int y, const Bitmap& source, Rect from, const std::uint32_t* key);
 
-  int width_ = 0;
-  int height_ = 0;
+  int pixelWidth_ = 0;
+  int pixelHeight_ = 0;
+  int scale_ = 1;
   std::vector<std::uint32_t> pixels_;
 };
 

@@ -145,7 +145,7 @@ void Edit::Paint(Bitmap& frame, Point origin) const {
   const Rect clip{origin.x + area.x, origin.y + area.y, area.w, area.h};
   const int lineHeight = LineHeight(Font);
   const Point at{clip.x - scroll_, clip.y + (area.h - lineHeight) / 2};
-  const TextImage image = RenderText(Font, text_);
+  const TextImage image = RenderText(Font, text_, frame.scale());
   Color textColor = Font.color;
   if (allSelected_) {
     frame.Fill(Intersection({at.x, at.y, image.width, lineHeight}, clip), colors::Navy);

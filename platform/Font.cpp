@@ -172,14 +172,19 @@ int TextWidth(const FontSpec& font, std::string_view text) {
   return width;
 }
 
-TextImage RenderText(const FontSpec& font, std::string_view text) {
+TextImage RenderText(const FontSpec& font, std::string_view text, int scale) {
   TextImage image;
-  const auto runs = splitRuns(font, text);
+  FontSpec scaled = font;
+  scaled.height = font.height * scale;
+  const auto runs = splitRuns(scaled, text);
   if (runs.empty()) return image;
-  const int ascent = TTF_FontAscent(openFont(font));
-  for (const Run& run : runs) image.width += runWidth(run);
-  image.height = LineHeight(font);
-  image.coverage.assign(static_cast<std::size_t>(image.width) * image.height, 0);
+  const int ascent = TTF_FontAscent(openFont(scaled));
+  for (const Run& run : runs) image.pixelWidth += runWidth(run);
+  image.pixelHeight = LineHeight(scaled);
+  image.scale = scale;
+  image.width = (image.pixelWidth + scale - 1) / scale;
+  image.height = (image.pixelHeight + scale - 1) / scale;
+  image.coverage.assign(static_cast<std::size_t>(image.pixelWidth) * image.pixelHeight, 0);
   int left = 0;
   for (const Run& run : runs) {
     SDL_Surface* surface =
@@ -192,13 +197,12 @@ TextImage RenderText(const FontSpec& font, std::string_view text) {
     const int top = ascent - TTF_FontAscent(run.font);
     for (int y = 0; y < argb->h; ++y) {
       const int row = top + y;
-      if (row < 0 || row >= image.height) continue;
+      if (row < 0 || row >= image.pixelHeight) continue;
       const auto* pixels = reinterpret_cast<const std::uint32_t*>(
           static_cast<const std::uint8_t*>(argb->pixels) + static_cast<long>(y) * argb->pitch);
-      for (int x = 0; x < argb->w && left + x < image.width; ++x)
-        image.coverage[static_cast<std::size_t>(row) * image.width + left + x] =
-            std::max(image.coverage[static_cast<std::size_t>(row) * image.width + left + x],
-                     static_cast<std::uint8_t>(pixels[x] >> 24));
+      std::uint8_t* out = image.coverage.data() + static_cast<std::size_t>(row) * image.pixelWidth;
+      for (int x = 0; x < argb->w && left + x < image.pixelWidth; ++x)
+        out[left + x] = std::max(out[left + x], static_cast<std::uint8_t>(pixels[x] >> 24));
     }
     left += runWidth(run);
     SDL_FreeSurface(argb);
@@ -207,15 +211,20 @@ TextImage RenderText(const FontSpec& font, std::string_view text) {
 }
 
 void DrawTextImage(Bitmap& target, Point at, const TextImage& text, Color color, Rect clip) {
+  // In the target's pixels from here on.
+  const int s = target.scale();
+  at = {at.x * s, at.y * s};
+  clip = {clip.x * s, clip.y * s, clip.w * s, clip.h * s};
   const int left = std::max({at.x, clip.x, 0});
-  const int right = std::min({at.x + text.width, clip.right(), target.width()});
+  const int right = std::min({at.x + text.pixelWidth, clip.right(), target.pixelWidth()});
   const int top = std::max({at.y, clip.y, 0});
-  const int bottom = std::min({at.y + text.height, clip.bottom(), target.height()});
+  const int bottom = std::min({at.y + text.pixelHeight, clip.bottom(), target.pixelHeight()});
   for (int y = top; y < bottom; ++y) {
     std::uint32_t* row = target.Row(y);
     // Indexed from the text's own left edge: a pointer moved left of it, or off an empty
     // text's null data, would be undefined.
-    const std::uint8_t* cover = text.coverage.data() + static_cast<long>(y - at.y) * text.width;
+    const std::uint8_t* cover =
+        text.coverage.data() + static_cast<long>(y - at.y) * text.pixelWidth;
     for (int x = left; x < right; ++x) {
       const unsigned a = cover[x - at.x];
       if (a == 0) continue;

@@ -19,15 +19,20 @@ struct FontSpec {
 
 // Rendered text as coverage values, drawn later in any colour.
 struct TextImage {
-  int width = 0;
+  int width = 0;  // in points of the plane
   int height = 0;
+  int scale = 1;
+  int pixelWidth = 0;  // of coverage
+  int pixelHeight = 0;
   std::vector<std::uint8_t> coverage;
 };
 
-TextImage RenderText(const FontSpec& font, std::string_view text);
+// Text rendered by the font at scale times its height, for a bitmap of that scale; the
+// plane's measures below are those of scale 1.
+TextImage RenderText(const FontSpec& font, std::string_view text, int scale = 1);
 int TextWidth(const FontSpec& font, std::string_view text);
 int LineHeight(const FontSpec& font);
-// Blends the text into target in the font's colour, within clip.
+// Blends the text into target in the font's colour, within clip; at and clip in the plane.
 void DrawTextImage(Bitmap& target, Point at, const TextImage& text, Color color, Rect clip);
 // Breaks text into lines no wider than width: at the last blank that fits, or between the
 // characters of a word too long for a line (a line is one character at least).

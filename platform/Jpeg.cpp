@@ -24,7 +24,7 @@ void onError(j_common_ptr info) {
 }
 
 // Kept apart from DecodeJpeg so that no object with a destructor lives across setjmp.
-bool decode(std::span<const std::byte> data, Bitmap& target, ErrorManager& errors) {
+bool decode(std::span<const std::byte> data, Bitmap& target, int scale, ErrorManager& errors) {
   jpeg_decompress_struct info{};
   info.err = jpeg_std_error(&errors.base);
   errors.base.error_exit = onError;
@@ -40,7 +40,7 @@ bool decode(std::span<const std::byte> data, Bitmap& target, ErrorManager& error
   jpeg_start_decompress(&info);
   const int width = static_cast<int>(info.output_width);
   const int height = static_cast<int>(info.output_height);
-  target.SetSize(width, height);
+  target.SetPixelSize(width, height, scale);
   // The decoder's own pool owns the row, so an error jump leaks nothing.
   JSAMPARRAY rows = (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE,
                                               info.output_width * 3, 1);
@@ -58,9 +58,9 @@ bool decode(std::span<const std::byte> data, Bitmap& target, ErrorManager& error
 }
 }  // namespace
 
-void DecodeJpeg(std::span<const std::byte> data, Bitmap& target) {
+void DecodeJpeg(std::span<const std::byte> data, Bitmap& target, int scale) {
   ErrorManager errors{};
-  if (!decode(data, target, errors))
+  if (!decode(data, target, scale, errors))
     throw RuntimeError(std::string("JPEG error: ") + errors.message);
 }
 

@@ -7,8 +7,8 @@
 
 namespace platform {
 
-// Replaces target by the decoded picture at its own size; raises a RuntimeError
-// carrying the decoder's message when the data is not a JPEG it can read.
-void DecodeJpeg(std::span<const std::byte> data, Bitmap& target);
+// Replaces target by the decoded picture at its own size, made for the given scale; raises a
+// RuntimeError carrying the decoder's message when the data is not a JPEG it can read.
+void DecodeJpeg(std::span<const std::byte> data, Bitmap& target, int scale = 1);
 
 }  // namespace platform

@@ -149,7 +149,7 @@ void ListBox::Paint(Bitmap& frame, Point origin) const {
     const Rect clip = Intersection(row, box);
     const bool selected = i == itemIndex_;
     if (selected) frame.Fill(clip, colors::Navy);
-    const TextImage text = RenderText(Font, items_[i]);
+    const TextImage text = RenderText(Font, items_[i], frame.scale());
     int x = row.x + kTextMargin;
     if (Align == Alignment::Center) x = row.x + (row.w - text.width) / 2;
     if (Align == Alignment::Right) x = row.right() - kTextMargin - text.width;

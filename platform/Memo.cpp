@@ -131,7 +131,7 @@ void Memo::Paint(Bitmap& frame, Point origin) const {
   const int last = std::min(static_cast<int>(lines.size()), top_ + VisibleLineCount());
   for (int i = top_; i < last; ++i) {
     const Point at{clip.x, clip.y + (i - top_) * lineHeight};
-    DrawTextImage(frame, at, RenderText(Font, lines[i]), Font.color, clip);
+    DrawTextImage(frame, at, RenderText(Font, lines[i], frame.scale()), Font.color, clip);
   }
   const Rect bar = scrollBarArea();
   ScrollBar::Paint(frame, {origin.x + bar.x, origin.y + bar.y, bar.w, bar.h}, scrollRange());

@@ -11,7 +11,8 @@ constexpr Color kDisabledText{128, 128, 128};
 constexpr Color kShadow{128, 128, 128};
 
 void drawText(Bitmap& frame, const FontSpec& font, const std::string& text, Point at, Color color) {
-  DrawTextImage(frame, at, RenderText(font, text), color, {0, 0, frame.width(), frame.height()});
+  DrawTextImage(frame, at, RenderText(font, text, frame.scale()), color,
+                {0, 0, frame.width(), frame.height()});
 }
 
 // The caption with its marked letter underlined.

@@ -27,17 +27,19 @@ FontSpec titleFont() {
   return FontSpec{.bold = true};
 }
 
-// A red disc with a white cross, the error report's sign.
+// A red disc with a white cross, the error report's sign, drawn at the frame's pixels.
 void paintErrorSign(Bitmap& frame, Point at) {
-  const int r = kSignSize / 2;
+  const int s = frame.scale();
+  const int r = kSignSize / 2 * s;
   for (int dy = -r; dy < r; ++dy)
     for (int dx = -r; dx < r; ++dx) {
-      const int x = at.x + r + dx, y = at.y + r + dy;
+      const int x = at.x * s + r + dx, y = at.y * s + r + dy;
       const int d2 = (2 * dx + 1) * (2 * dx + 1) + (2 * dy + 1) * (2 * dy + 1);
-      if (d2 > 4 * r * r || x < 0 || y < 0 || x >= frame.width() || y >= frame.height()) continue;
-      const bool cross = std::abs(dx - dy) <= 1 || std::abs(dx + dy + 1) <= 1;
-      const bool onCross = cross && std::abs(dx) < r / 2 + 1 && std::abs(dy) < r / 2 + 1;
-      frame.SetPixel(x, y, onCross ? colors::White : kErrorRed);
+      if (d2 > 4 * r * r || x < 0 || y < 0 || x >= frame.pixelWidth() || y >= frame.pixelHeight())
+        continue;
+      const bool cross = std::abs(dx - dy) <= s || std::abs(dx + dy + 1) <= s;
+      const bool onCross = cross && std::abs(dx) < r / 2 + s && std::abs(dy) < r / 2 + s;
+      frame.Row(y)[x] = Bitmap::Pack(onCross ? colors::White : kErrorRed);
     }
 }
 }  // namespace
@@ -95,8 +97,8 @@ void MessageBox::Paint(Bitmap& frame) const {
   frame.Fill({box.x + 2, box.y + 2, box.w - 4, kTitleHeight - 2}, kTitleBand);
   const Rect clip{box.x + 2, box.y + 2, box.w - 4, box.h - 4};
   const int titleTop = box.y + 2 + (kTitleHeight - 2 - LineHeight(titleFont())) / 2;
-  DrawTextImage(frame, {box.x + kPadding / 2, titleTop}, RenderText(titleFont(), title_),
-                colors::White, clip);
+  DrawTextImage(frame, {box.x + kPadding / 2, titleTop},
+                RenderText(titleFont(), title_, frame.scale()), colors::White, clip);
   int x = box.x + kPadding;
   const int top = box.y + kTitleHeight + kPadding;
   if (kind_ == MessageKind::Error) {
@@ -105,7 +107,7 @@ void MessageBox::Paint(Bitmap& frame) const {
   }
   int y = top;
   for (const auto& line : lines_) {
-    DrawTextImage(frame, {x, y}, RenderText(textFont(), line), colors::White, clip);
+    DrawTextImage(frame, {x, y}, RenderText(textFont(), line, frame.scale()), colors::White, clip);
     y += LineHeight(textFont());
   }
   const Rect ok = OkBounds();

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 #include <string>
 
 #include "platform/Errors.h"
@@ -18,25 +19,43 @@ bool sameText(std::string_view a, std::string_view b) {
            std::tolower(static_cast<unsigned char>(y));
   });
 }
+
+std::optional<std::span<const std::byte>> lookUp(std::string_view type, std::string_view name) {
+  for (const auto& entry : EmbeddedResources()) {
+    if (sameText(entry.type, type) && sameText(entry.name, name))
+      return std::span<const std::byte>{entry.begin,
+                                        static_cast<std::size_t>(entry.end - entry.begin)};
+  }
+  return std::nullopt;
+}
+
+// The picture for the drawing scale, or the nearest one below it; its scale in `scale`.
+std::span<const std::byte> forScale(std::string_view type, std::string_view name, int& scale) {
+  for (scale = DrawingScale(); scale > 1; --scale)
+    if (const auto found = lookUp(type, std::string(name) + "@" + std::to_string(scale) + "x"))
+      return *found;
+  return FindResource(type, name);
+}
 }  // namespace
 
 std::span<const std::byte> FindResource(std::string_view type, std::string_view name) {
-  for (const auto& entry : EmbeddedResources()) {
-    if (sameText(entry.type, type) && sameText(entry.name, name))
-      return {entry.begin, static_cast<std::size_t>(entry.end - entry.begin)};
-  }
+  if (const auto found = lookUp(type, name)) return *found;
   throw RuntimeError("Resource " + std::string(name) + " not found");
 }
 
 void LoadJpegResource(std::string_view name, Bitmap& target) {
-  DecodeJpeg(FindResource("JPEG", name), target);
+  int scale = 1;
+  const auto data = forScale("JPEG", name, scale);
+  DecodeJpeg(data, target, scale);
 }
 
 void LoadBitmapResource(std::string_view name, Bitmap& target) {
-  DecodeBmp(FindResource("BITMAP", name), target);
+  int scale = 1;
+  const auto data = forScale("BITMAP", name, scale);
+  DecodeBmp(data, target, scale);
 }
 
-void DecodeBmp(std::span<const std::byte> data, Bitmap& target) {
+void DecodeBmp(std::span<const std::byte> data, Bitmap& target, int scale) {
   SDL_RWops* stream = SDL_RWFromConstMem(data.data(), static_cast<int>(data.size()));
   SDL_Surface* loaded = stream ? SDL_LoadBMP_RW(stream, 1) : nullptr;
   if (loaded == nullptr)
@@ -45,7 +64,7 @@ void DecodeBmp(std::span<const std::byte> data, Bitmap& target) {
   SDL_FreeSurface(loaded);
   if (rgb == nullptr)
     throw RuntimeError(std::string("Bitmap image is not valid: ") + SDL_GetError());
-  target.SetSize(rgb->w, rgb->h);
+  target.SetPixelSize(rgb->w, rgb->h, scale);
   for (int y = 0; y < rgb->h; ++y) {
     const auto* row = reinterpret_cast<const std::uint32_t*>(
         static_cast<const std::byte*>(rgb->pixels) + static_cast<long>(y) * rgb->pitch);

@@ -21,9 +21,12 @@ std::span<const ResourceEntry> EmbeddedResources();
 
 // Raises "Resource <name> not found" when there is none.
 std::span<const std::byte> FindResource(std::string_view type, std::string_view name);
+// The picture made for the drawing scale where there is one ("Name@2x" beside "Name"), else
+// the largest made for less, which drawing then scales.
 void LoadJpegResource(std::string_view name, Bitmap& target);
 void LoadBitmapResource(std::string_view name, Bitmap& target);
-// A BMP file's bytes; raises a RuntimeError when they are not a picture.
-void DecodeBmp(std::span<const std::byte> data, Bitmap& target);
+// A BMP file's bytes, a picture made for the given scale; raises a RuntimeError when they
+// are not a picture.
+void DecodeBmp(std::span<const std::byte> data, Bitmap& target, int scale = 1);
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 #include "platform/Backend.h"
 #include "platform/Errors.h"
 #include "platform/SdlPresenter.h"
+#include "platform/X11FullScreen.h"
 
 namespace platform {
 
@@ -90,14 +91,17 @@ class SdlDisplay : public DisplayBackend {
   std::uint32_t Depth() override { return current().bitsPerPixel; }
 
   // The window is first laid over the whole screen by hand: without a window manager the
-  // fullscreen state alone changes nothing on X11.
+  // fullscreen state alone changes nothing on X11. Frames are composed at the screen's scale
+  // from then on.
   void FillScreen() override {
     SDL_Rect screen;
     if (SDL_GetDisplayBounds(0, &screen) == 0) {
+      SetDrawingScale(ScaleForScreen(screen.w, screen.h));
       SDL_SetWindowPosition(window_, screen.x, screen.y);
       SDL_SetWindowSize(window_, screen.w, screen.h);
     }
-    SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (!FullScreenWhenShown(window_))
+      SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
   }
   bool Windowed() override { return windowed_; }
 
@@ -134,10 +138,11 @@ class SdlBackend : public Backend {
       throw RuntimeError("Quorvel cannot open its window: no graphical display is available");
     }
     wakeEvent_ = SDL_RegisterEvents(1);
-    window_ =
-        SDL_CreateWindow("Quorvel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                         settings.window ? SDL_WINDOW_RESIZABLE : SDL_WINDOW_BORDERLESS);
-    if (window_ == nullptr || SDL_GetWindowSurface(window_) == nullptr) {
+    // Shown with the first frame, once its size is settled: its picture is made only then.
+    window_ = SDL_CreateWindow(
+        "Quorvel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+        SDL_WINDOW_HIDDEN | (settings.window ? SDL_WINDOW_RESIZABLE : SDL_WINDOW_BORDERLESS));
+    if (window_ == nullptr) {
       const std::string reason = SDL_GetError();
       shutDown();
       throw RuntimeError("Quorvel cannot open its window: " + reason);
@@ -166,6 +171,7 @@ class SdlBackend : public Backend {
       caption_ = caption;
       SDL_SetWindowTitle(window_, caption.c_str());
     }
+    if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_HIDDEN) != 0) SDL_ShowWindow(window_);
     presenter_.Present(window_, frame);
   }
 

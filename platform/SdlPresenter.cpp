@@ -14,17 +14,17 @@ using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 // Copies the frame into a surface of its size, converting to the surface's format.
 bool copyFrame(const Bitmap& frame, SDL_Surface* surface) {
   if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
-  const int result = SDL_ConvertPixels(frame.width(), frame.height(), SDL_PIXELFORMAT_RGB888,
-                                       frame.Row(0), frame.width() * 4, surface->format->format,
-                                       surface->pixels, surface->pitch);
+  const int result = SDL_ConvertPixels(frame.pixelWidth(), frame.pixelHeight(),
+                                       SDL_PIXELFORMAT_RGB888, frame.Row(0), frame.pixelWidth() * 4,
+                                       surface->format->format, surface->pixels, surface->pitch);
   if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
   return result == 0;
 }
 
 // The frame in a surface of the target's format, ready to be scaled onto the target.
 Surface convertedFrame(const Bitmap& frame, const SDL_Surface* target) {
-  Surface picture(
-      SDL_CreateRGBSurfaceWithFormat(0, frame.width(), frame.height(), 32, target->format->format));
+  Surface picture(SDL_CreateRGBSurfaceWithFormat(0, frame.pixelWidth(), frame.pixelHeight(), 32,
+                                                 target->format->format));
   if (picture == nullptr || !copyFrame(frame, picture.get())) return nullptr;
   return picture;
 }
@@ -50,10 +50,22 @@ void SdlPresenter::AvoidOpenGl() {
 void SdlPresenter::Present(SDL_Window* window, const Bitmap& frame) {
   SDL_Surface* target = SDL_GetWindowSurface(window);
   if (target == nullptr) return;
+  // Fitted by its pixels; pointer positions go back to the plane's points.
   frameWidth_ = frame.width();
   frameHeight_ = frame.height();
-  view_ = FitPicture(frameWidth_, frameHeight_, target->w, target->h);
-  if (frame.width() == target->w && frame.height() == target->h) {
+  view_ = FitPicture(frame.pixelWidth(), frame.pixelHeight(), target->w, target->h);
+  if (view_.smooth && target->format->format == SDL_PIXELFORMAT_RGB888 &&
+      SDL_LockSurface(target) == 0) {
+    // Straight into the window's pixels, which are packed as the frame's are.
+    fillBorders(target, view_.area);
+    const Rect& area = view_.area;
+    auto* pixels = static_cast<std::uint8_t*>(target->pixels);
+    SmoothScale(frame,
+                reinterpret_cast<std::uint32_t*>(
+                    pixels + static_cast<long>(area.y) * target->pitch + 4L * area.x),
+                area.w, area.h, target->pitch);
+    SDL_UnlockSurface(target);
+  } else if (frame.pixelWidth() == target->w && frame.pixelHeight() == target->h) {
     copyFrame(frame, target);
   } else if (const Surface picture = convertedFrame(frame, target)) {
     drawScaled(picture.get(), target);

@@ -1,6 +1,8 @@
 // Writes and reads the game's scrambled files for the end-to-end test, with the game's own code.
+#include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -36,6 +38,36 @@ int readScores(const std::string& path) {
   return 0;
 }
 
+// The detail of a screenshot (a binary PPM): the standard deviation of the Laplacian of its
+// grey levels. An enlarged picture carries about as much as the small one it came from.
+int edgeEnergy(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::string magic;
+  int width = 0, height = 0, depth = 0;
+  in >> magic >> width >> height >> depth;
+  in.get();
+  if (magic != "P6" || depth != 255 || width < 3 || height < 3) return 1;
+  std::vector<unsigned char> rgb(static_cast<std::size_t>(width) * height * 3);
+  in.read(reinterpret_cast<char*>(rgb.data()), static_cast<std::streamsize>(rgb.size()));
+  std::vector<double> grey(static_cast<std::size_t>(width) * height);
+  for (std::size_t i = 0; i < grey.size(); ++i)
+    grey[i] = 0.299 * rgb[3 * i] + 0.587 * rgb[3 * i + 1] + 0.114 * rgb[3 * i + 2];
+  double sum = 0, squares = 0;
+  double count = 0;
+  for (int y = 1; y + 1 < height; ++y)
+    for (int x = 1; x + 1 < width; ++x) {
+      const std::size_t i = static_cast<std::size_t>(y) * width + x;
+      const double laplacian =
+          4 * grey[i] - grey[i - 1] - grey[i + 1] - grey[i - width] - grey[i + width];
+      sum += laplacian;
+      squares += laplacian * laplacian;
+      ++count;
+    }
+  const double mean = sum / count;
+  std::printf("%.4f\n", std::sqrt(squares / count - mean * mean));
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -43,6 +75,7 @@ int main(int argc, char** argv) {
     if (argc == 5 && std::strcmp(argv[1], "write-layout") == 0)
       return writeLayout(argv[2], argv[3], argv[4]);
     if (argc == 3 && std::strcmp(argv[1], "read-scores") == 0) return readScores(argv[2]);
+    if (argc == 3 && std::strcmp(argv[1], "edge-energy") == 0) return edgeEnergy(argv[2]);
     if (argc == 3 && std::strcmp(argv[1], "write-low-scores") == 0) return writeLowScores(argv[2]);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "%s\n", error.what());
@@ -50,6 +83,6 @@ int main(int argc, char** argv) {
   }
   std::fprintf(stderr,
                "usage: e2e_helper write-layout FILE COUNT FIRST-ROW | read-scores FILE | "
-               "write-low-scores FILE\n");
+               "write-low-scores FILE | edge-energy FILE.ppm\n");
   return 2;
 }

@@ -61,4 +61,38 @@ TEST_F(GameFrames, LossMessage) {
   EXPECT_EQ(CompareWithGolden(t.app().Frame(), "game-lost"), "");
 }
 
+// The program started on a large screen: frames composed at twice the plane's size.
+struct AtScale {
+  explicit AtScale(int scale) { platform::SetDrawingScale(scale); }
+  ~AtScale() { platform::SetDrawingScale(1); }
+  AtScale(const AtScale&) = delete;
+  AtScale& operator=(const AtScale&) = delete;
+};
+
+class GameFramesAtScale2 : private AtScale, public GameFrames {
+ protected:
+  GameFramesAtScale2() : AtScale(2) {}
+
+  // The middle of the board with the comment line below it, at its pixels.
+  platform::Bitmap BoardPart() {
+    const platform::Bitmap frame = t.app().Frame();
+    platform::Bitmap part(400, 360);
+    part.CopyRect({0, 0, 400, 360}, frame, {200, 240, 400, 360});
+    return part;
+  }
+};
+
+// Tiles from the 2x sheets, the background from its 2x picture and the comment line's text
+// at the scaled size, all in the plane's places.
+TEST_F(GameFramesAtScale2, BoardInBothThemes) {
+  const platform::Bitmap frame = t.app().Frame();
+  ASSERT_EQ(frame.scale(), 2);
+  ASSERT_EQ(frame.pixelWidth(), 1600);
+  ASSERT_EQ(frame.pixelHeight(), 1200);
+  EXPECT_EQ(CompareWithGolden(BoardPart(), "game-board-2x"), "");
+  game().Hieroglyphs1.Click();
+  game().PauseSurface(false);
+  EXPECT_EQ(CompareWithGolden(BoardPart(), "game-hieroglyphs-2x"), "");
+}
+
 }  // namespace

@@ -17,7 +17,7 @@ import sys
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^">]+)[">]')
 WINDOW_FOLDERS = ("game", "records", "screens")
 GEOMETRY = "platform/Geometry.h"
-SYSTEM_ONLY_IN_PLATFORM = ("SDL", "fontconfig/", "fluidsynth", "jpeglib", "turbojpeg")
+SYSTEM_ONLY_IN_PLATFORM = ("SDL", "X11/", "fontconfig/", "fluidsynth", "jpeglib", "turbojpeg")
 
 
 def runtime_headers(root):

@@ -68,4 +68,103 @@ TEST(Bitmap, CopyRectCopiesAPartUnscaled) {
   EXPECT_EQ(target.Pixel(0, 0), kGreen);
 }
 
+// Tests that make bitmaps at another scale put the scale back as they end.
+struct DrawingScaleOf {
+  explicit DrawingScaleOf(int scale) { platform::SetDrawingScale(scale); }
+  ~DrawingScaleOf() { platform::SetDrawingScale(1); }
+  DrawingScaleOf(const DrawingScaleOf&) = delete;
+  DrawingScaleOf& operator=(const DrawingScaleOf&) = delete;
+};
+
+TEST(Bitmap, AtScaleTwoEveryPointOfThePlaneIsTwoByTwoPixels) {
+  const DrawingScaleOf two(2);
+  Bitmap target(4, 3, kBlue);
+  ASSERT_EQ(target.scale(), 2);
+  EXPECT_EQ(target.width(), 4);
+  EXPECT_EQ(target.pixelWidth(), 8);
+  EXPECT_EQ(target.pixelHeight(), 6);
+  target.Fill({1, 1, 2, 1}, kRed);
+  for (int y = 0; y < 6; ++y)
+    for (int x = 0; x < 8; ++x)
+      EXPECT_EQ(Bitmap::Unpack(target.Row(y)[x]),
+                (x >= 2 && x < 6 && y >= 2 && y < 4) ? kRed : kBlue)
+          << x << "," << y;
+}
+
+TEST(Bitmap, APictureOfTheTargetsScaleKeepsItsFineDetailAndOneOfLessIsEnlarged) {
+  const DrawingScaleOf two(2);
+  // A 2 x 1 point sprite made for scale 2: one red pixel of four in its right point, the
+  // bottom-left pixel green, left out.
+  Bitmap fine;
+  fine.SetPixelSize(4, 2, 2);
+  for (int x = 0; x < 4; ++x) fine.Row(0)[x] = fine.Row(1)[x] = Bitmap::Pack(kGreen);
+  fine.Row(0)[3] = Bitmap::Pack(kRed);
+  Bitmap target(4, 2, kBlue);
+  target.DrawTransparent(1, 0, fine);
+  EXPECT_EQ(Bitmap::Unpack(target.Row(0)[5]), kRed);
+  EXPECT_EQ(Bitmap::Unpack(target.Row(0)[4]), kBlue);
+  EXPECT_EQ(Bitmap::Unpack(target.Row(1)[5]), kBlue);
+  // The same sprite made for scale 1 fills whole points, its key still left out.
+  Bitmap coarse;
+  coarse.SetPixelSize(2, 1, 1);
+  coarse.Row(0)[0] = Bitmap::Pack(kGreen);
+  coarse.Row(0)[1] = Bitmap::Pack(kRed);
+  Bitmap other(4, 2, kBlue);
+  other.DrawTransparent(1, 1, coarse);
+  for (int y = 2; y < 4; ++y) {
+    EXPECT_EQ(Bitmap::Unpack(other.Row(y)[2]), kBlue);
+    EXPECT_EQ(Bitmap::Unpack(other.Row(y)[4]), kRed);
+    EXPECT_EQ(Bitmap::Unpack(other.Row(y)[5]), kRed);
+  }
+}
+
+TEST(Bitmap, ACellOfASheetAtScaleTwoIsCutByThePlanesCoordinates) {
+  const DrawingScaleOf two(2);
+  Bitmap sheet;
+  sheet.SetPixelSize(8, 4, 2);  // two cells of 2 x 2 points
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 8; ++x) sheet.Row(y)[x] = Bitmap::Pack(x < 4 ? kRed : kBlue);
+  sheet.Row(3)[4] = Bitmap::Pack(kGreen);  // the second cell's key
+  Bitmap target(3, 3, platform::colors::White);
+  target.DrawTransparentPart(1, 1, sheet, {2, 0, 2, 2});
+  EXPECT_EQ(target.Pixel(1, 1), kBlue);
+  EXPECT_EQ(Bitmap::Unpack(target.Row(5)[2]), platform::colors::White);
+  EXPECT_EQ(Bitmap::Unpack(target.Row(5)[3]), kBlue);
+}
+
+TEST(Bitmap, TheScaleIsTheSmallestWholeFactorThatCoversTheScreen) {
+  const struct {
+    int width, height, scale;
+  } cases[] = {{800, 600, 1},   {640, 480, 1},   {1024, 768, 2},  {1920, 1080, 2},
+               {1600, 1200, 2}, {2560, 1440, 3}, {3840, 2160, 4}, {7680, 4320, 4}};
+  for (const auto& c : cases)
+    EXPECT_EQ(platform::ScaleForScreen(c.width, c.height), c.scale) << c.width << "x" << c.height;
+}
+
+// The frame shrunk or stretched to a screen's size: each channel blended on its own, ends
+// kept, no colour leaking into another channel.
+TEST(Bitmap, SmoothScaleBlendsNeighboursAtPixelCentres) {
+  Bitmap source(2, 1, kRed);
+  source.SetPixel(1, 0, kBlue);
+  std::uint32_t wide[4] = {};
+  platform::SmoothScale(source, wide, 4, 1, sizeof wide);
+  EXPECT_EQ(Bitmap::Unpack(wide[0]), kRed);
+  EXPECT_EQ(Bitmap::Unpack(wide[3]), kBlue);
+  for (const int i : {1, 2}) {
+    const Color c = Bitmap::Unpack(wide[i]);
+    EXPECT_EQ(c.g, 0);
+    EXPECT_EQ(c.r + c.b, 255) << i;
+  }
+  EXPECT_NEAR(Bitmap::Unpack(wide[1]).b, 64, 1);
+  EXPECT_NEAR(Bitmap::Unpack(wide[2]).b, 191, 1);
+  // Rows of a taller target are apart by the pitch given; what lies between stays.
+  Bitmap column(1, 2, kGreen);
+  column.SetPixel(0, 1, platform::colors::White);
+  std::uint32_t rows[2][2] = {{0, 7}, {0, 7}};
+  platform::SmoothScale(column, rows[0], 1, 2, sizeof rows[0]);
+  EXPECT_EQ(Bitmap::Unpack(rows[0][0]), kGreen);
+  EXPECT_EQ(Bitmap::Unpack(rows[1][0]), platform::colors::White);
+  EXPECT_EQ(rows[0][1], 7u);
+}
+
 }  // namespace

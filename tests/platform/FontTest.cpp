@@ -117,4 +117,26 @@ TEST(Font, WrapBreaksAWordLongerThanTheLineBetweenCharacters) {
   }
 }
 
+// Text for a frame at scale 2 comes from the font at twice its height, not from doubled
+// pixels, and keeps about the plane's measures of scale 1.
+TEST(Font, TextAtScaleTwoIsRenderedAtTwiceTheHeight) {
+  TestApp pinned;
+  const platform::FontSpec font;
+  const platform::TextImage one = platform::RenderText(font, "East Spring");
+  const platform::TextImage two = platform::RenderText(font, "East Spring", 2);
+  EXPECT_EQ(two.scale, 2);
+  EXPECT_NEAR(two.width, one.width, 2);
+  EXPECT_NEAR(two.height, one.height, 1);
+  EXPECT_NEAR(two.pixelHeight, 2 * one.pixelHeight, 2);
+  bool finerThanDoubled = false;
+  for (int y = 0; y + 1 < two.pixelHeight; y += 2)
+    for (int x = 0; x + 1 < two.pixelWidth; x += 2) {
+      auto at = [&](int dx, int dy) {
+        return two.coverage[static_cast<std::size_t>(y + dy) * two.pixelWidth + x + dx];
+      };
+      finerThanDoubled |= at(0, 0) != at(1, 0) || at(0, 0) != at(0, 1) || at(0, 0) != at(1, 1);
+    }
+  EXPECT_TRUE(finerThanDoubled);
+}
+
 }  // namespace

@@ -55,4 +55,20 @@ TEST(Resources, MissingNameOrWrongTypeIsReported) {
   EXPECT_THROW(platform::LoadBitmapResource("BGstandard", picture), platform::RuntimeError);
 }
 
+TEST(Resources, ThePictureForTheDrawingScaleIsTakenAndTheNearestBelowWhereNone) {
+  for (const int scale : {2, 3}) {
+    platform::SetDrawingScale(scale);
+    platform::Bitmap sheet, marker;
+    platform::LoadBitmapResource("TMstandard", sheet);
+    platform::LoadBitmapResource("CurImage", marker);
+    platform::SetDrawingScale(1);
+    EXPECT_EQ(sheet.scale(), 2);
+    EXPECT_EQ(sheet.pixelWidth(), 482);
+    EXPECT_EQ(sheet.width(), 241);
+    EXPECT_EQ(sheet.Pixel(0, 39), (platform::Color{0, 255, 0}));
+    EXPECT_EQ(marker.scale(), 1);
+    EXPECT_EQ(marker.width(), 32);
+  }
+}
+
 }  // namespace

@@ -28,13 +28,13 @@ std::string CompareWithGolden(const platform::Bitmap& frame, const std::string& 
   const std::string expected = dir.path() + "expected.ppm";
   if (run("convert '" + golden + "' '" + expected + "'") != 0) return "could not read " + golden;
   const platform::Bitmap wanted = ReadPpm(expected);
-  if (wanted.width() != frame.width() || wanted.height() != frame.height())
+  if (wanted.pixelWidth() != frame.pixelWidth() || wanted.pixelHeight() != frame.pixelHeight())
     return "the sizes differ";
   int differing = 0;
   platform::Point first{-1, -1};
-  for (int y = 0; y < frame.height(); ++y)
-    for (int x = 0; x < frame.width(); ++x)
-      if (frame.Pixel(x, y) != wanted.Pixel(x, y)) {
+  for (int y = 0; y < frame.pixelHeight(); ++y)
+    for (int x = 0; x < frame.pixelWidth(); ++x)
+      if (frame.Row(y)[x] != wanted.Row(y)[x]) {
         if (differing++ == 0) first = {x, y};
       }
   if (differing == 0) return {};

@@ -6,7 +6,9 @@ and game backgrounds):
   BGinstructions.jpg   dialog backgrounds: night sky, gold lattice frame,
                        red heading, calm places for the game's controls
   ButtonOk.bmp ButtonCancel.bmp ButtonBack.bmp
-                       pale ovals on pure black, which the game keys out
+                       pale ovals on pure black, which the game keys out;
+                       ButtonOk@2x.bmp and so on: the same at twice the size
+                       (so too every picture named with @2x)
   MainMenu.jpg         title screen with moon, title and five menu items
   MenuGlyphs.jpg       the menu's item column with every item highlighted
   icon/quorvel.png     256 px desktop icon
@@ -45,11 +47,17 @@ def save_jpeg(picture, name):
 def main():
     for dialog in DIALOGS:
         save_jpeg(dialog_background(dialog), dialog.file)
+        save_jpeg(dialog_background(dialog, 2), dialog.file.replace(".jpg", "@2x.jpg"))
     for word, size in BUTTON_SIZES.items():
         button(word, size).save(os.path.join(ASSETS, "Button%s.bmp" % word))
+        # For large screens, drawn at twice the size.
+        button(word, size, 2).save(os.path.join(ASSETS, "Button%s@2x.bmp" % word))
     menu, glyphs = main_menu_pictures()
     save_jpeg(menu, "MainMenu.jpg")
     save_jpeg(glyphs, "MenuGlyphs.jpg")
+    menu, glyphs = main_menu_pictures(2)
+    save_jpeg(menu, "MainMenu@2x.jpg")
+    save_jpeg(glyphs, "MenuGlyphs@2x.jpg")
     os.makedirs(os.path.join(ASSETS, "icon"), exist_ok=True)
     picture = icon()
     picture.save(os.path.join(ASSETS, "icon", "quorvel.png"), optimize=True)

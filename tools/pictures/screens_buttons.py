@@ -17,18 +17,19 @@ FACE_STOPS = [(0, (252, 250, 240)), (110, (236, 234, 226)), (200, (200, 208, 222
 MIN_COVER = 48
 
 
-def button(word, size):
-    w, h = size
-    oval = ellipse_mask(size, (1.5, 1.5, w - 2.5, h - 2.5))
-    inner = ellipse_mask(size, (3.5, 3.5, w - 4.5, h - 4.5))
+def button(word, size, k=1):
+    """The button of `size` points at k pixels a point."""
+    w, h = size = (size[0] * k, size[1] * k)
+    oval = ellipse_mask(size, (1.5 * k, 1.5 * k, w - 2.5 * k, h - 2.5 * k))
+    inner = ellipse_mask(size, (3.5 * k, 3.5 * k, w - 4.5 * k, h - 4.5 * k))
     ramp = Image.linear_gradient("L").resize((1, h)).resize(size)
     face = gradient_map(ramp, FACE_STOPS)
     # A soft sheen across the upper half reads as a glossy, raised face.
     sheen = ellipse_mask(size, (w * 0.14, h * 0.1, w * 0.86, h * 0.52))
-    face = ImageChops.screen(face, tinted(blur(sheen, 4), (60, 60, 56)))
+    face = ImageChops.screen(face, tinted(blur(sheen, 4 * k), (60, 60, 56)))
     body = Image.composite(face, Image.new("RGB", size, RIM), inner)
-    letters = Lettering(size, word, font(25), (w / 2, h / 2 + 1))
-    body = letters.shadow(body, (0, 1), 1.2, 0.25)
+    letters = Lettering(size, word, font(25 * k), (w / 2, h / 2 + k))
+    body = letters.shadow(body, (0, k), 1.2 * k, 0.25)
     body = letters.paint(body, LETTERS)
     return _on_black(body, oval)
 

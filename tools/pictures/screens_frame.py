@@ -29,14 +29,15 @@ BAR = 2.2
 STUD = 3.0
 
 
-def framed(picture):
-    """The picture with the frame painted over its outer WIDTH pixels."""
+def framed(picture, k=1):
+    """The picture, at k pixels a point, with the frame painted over its outer WIDTH points."""
     size = picture.size
     big = (size[0] * SCALE, size[1] * SCALE)
-    heights, gold = _height_and_mask(big)
-    frame = _lit_gold(heights, gold, _backing(big, gold)).resize(size, Image.LANCZOS)
-    band = _ring_mask(size, WIDTH)
-    out = _inner_shadow(picture, size)
+    s = SCALE * k  # pixels of the big drawing a point
+    heights, gold = _height_and_mask(big, s)
+    frame = _lit_gold(heights, gold, _backing(big, gold, s), s).resize(size, Image.LANCZOS)
+    band = _ring_mask(size, WIDTH * k)
+    out = _inner_shadow(picture, size, k)
     out.paste(frame, (0, 0), band)
     return out
 
@@ -48,14 +49,13 @@ def _ring_mask(size, width):
     return mask
 
 
-def _height_and_mask(big):
+def _height_and_mask(big, s):
     heights = Image.new("L", big, 0)
     draw = ImageDraw.Draw(heights)
-    s = SCALE
     w, h = big
-    _moulding(draw, big, 0, OUTER_RAIL_PROFILE)
-    _trellis(heights)
-    _moulding(draw, big, LATTICE[1], INNER_RAIL_PROFILE)
+    _moulding(draw, big, 0, OUTER_RAIL_PROFILE, s)
+    _trellis(heights, s)
+    _moulding(draw, big, LATTICE[1], INNER_RAIL_PROFILE, s)
     half = WIDTH * s / 2
     for cx, cy in ((half, half), (w - half, half), (half, h - half), (w - half, h - half)):
         _boss(draw, cx, cy, half)
@@ -65,33 +65,32 @@ def _height_and_mask(big):
     return blur(heights, 1.6 * s), gold
 
 
-def _moulding(draw, big, start, profile):
+def _moulding(draw, big, start, profile, s):
     """Concentric rings from `start` pixels in, one profile height per pixel
     of depth, interpolated across the finer drawing scale."""
     w, h = big
-    for step in range(len(profile) * SCALE):
-        at = step / SCALE
+    for step in range(len(profile) * s):
+        at = step / s
         i = min(int(at), len(profile) - 2)
         height = round(profile[i] + (profile[i + 1] - profile[i]) * (at - i))
-        inset = start * SCALE + step
+        inset = start * s + step
         draw.rectangle((inset, inset, w - 1 - inset, h - 1 - inset), outline=height)
 
 
-def _trellis(heights):
+def _trellis(heights, s):
     """Diagonal trellis with studs at its crossings, one strip per side, each
     symmetric about its middle; the corner blocks cover where strips meet."""
     w, h = heights.size
-    near, far = LATTICE[0] * SCALE, LATTICE[1] * SCALE
-    top = _trellis_strip(w)
-    side = _trellis_strip(h).transpose(Image.ROTATE_90)
+    near, far = LATTICE[0] * s, LATTICE[1] * s
+    top = _trellis_strip(w, s)
+    side = _trellis_strip(h, s).transpose(Image.ROTATE_90)
     for strip, places in ((top, [(0, near), (0, h - far)]), (side, [(near, 0), (w - far, 0)])):
         solid = strip.point(lambda v: 255 if v else 0)
         for place in places:
             heights.paste(strip, place, solid)
 
 
-def _trellis_strip(length):
-    s = SCALE
+def _trellis_strip(length, s):
     thick = (LATTICE[1] - LATTICE[0]) * s
     strip = Image.new("L", (length, thick), 0)
     draw = ImageDraw.Draw(strip)
@@ -128,25 +127,24 @@ def _medallion(draw, cx, cy, half):
     draw.ellipse((cx - r, cy - r, cx + r, cy + r), fill=255)
 
 
-def _backing(big, gold):
+def _backing(big, gold, s):
     lacquer = Image.new("RGB", big, LACQUER)
     # The trellis casts a soft shadow down and right onto the lacquer.
-    shadow = blur(shifted(gold, 2 * SCALE, 2 * SCALE), 1.5 * SCALE)
+    shadow = blur(shifted(gold, 2 * s, 2 * s), 1.5 * s)
     shade = shadow.point(lambda v: 255 - round(v * 0.7))
     return ImageChops.multiply(lacquer, Image.merge("RGB", [shade] * 3))
 
 
-def _lit_gold(heights, gold, backing):
-    s = SCALE
+def _lit_gold(heights, gold, backing, s):
     h = to_field(heights)
     toward_light = to_field(shifted(heights, 2 * s, 2 * s))
     shade = ImageMath.eval("0.1 + 0.72 * h + 2.2 * (h - t)", h=h, t=toward_light)
     colour = gradient_map(to_mask(shade), GOLD_STOPS)
-    return Image.composite(colour, backing, blur(gold, 0.5))
+    return Image.composite(colour, backing, blur(gold, 0.5 * s / SCALE))
 
 
-def _inner_shadow(picture, size):
+def _inner_shadow(picture, size, k):
     """Darkens the picture just inside the frame, as if the frame stood above it."""
-    ring = _ring_mask(size, WIDTH + 2)
-    shade = blur(ring, 6).point(lambda v: 255 - round(v * 0.75))
+    ring = _ring_mask(size, (WIDTH + 2) * k)
+    shade = blur(ring, 6 * k).point(lambda v: 255 - round(v * 0.75))
     return ImageChops.multiply(picture, Image.merge("RGB", [shade] * 3))

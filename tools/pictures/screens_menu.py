@@ -58,21 +58,24 @@ def _label_width(text):
     return sum(face.getlength(c) for c in text) + LABEL_SPACING * (len(text) - 1)
 
 
-def main_menu_pictures():
-    """(MainMenu, MenuGlyphs) as RGB images, before encoding."""
+def main_menu_pictures(k=1):
+    """(MainMenu, MenuGlyphs) as RGB images at k pixels a point, before encoding: the
+    soft backdrop enlarged, the lettering and highlights drawn at that size."""
     rng = random.Random(606)
     menu = _backdrop(rng)
-    menu = _title(menu)
-    menu = _divider(menu)
-    labels = [item_lettering(n) for n in range(len(ITEMS))]
+    if k > 1:
+        menu = menu.resize((SIZE[0] * k, SIZE[1] * k), Image.LANCZOS)
+    menu = _title(menu, k)
+    menu = _divider(menu, k)
+    labels = [item_lettering(n, k) for n in range(len(ITEMS))]
     for letters in labels:
-        menu = letters.shadow(menu, (1, 2), 2, 0.9)
+        menu = letters.shadow(menu, (k, 2 * k), 2 * k, 0.9)
         menu = letters.paint(menu, LABEL_FILL, LABEL_EDGE)
     lit = menu
     for n, letters in enumerate(labels):
-        lit = _highlight(lit, n, letters)
+        lit = _highlight(lit, n, letters, k)
     left, top = GLYPHS_ORIGIN
-    glyphs = lit.crop((left, top, left + GLYPHS_SIZE[0], top + GLYPHS_SIZE[1]))
+    glyphs = lit.crop((left * k, top * k, (left + GLYPHS_SIZE[0]) * k, (top + GLYPHS_SIZE[1]) * k))
     return menu, glyphs
 
 
@@ -87,24 +90,25 @@ def _backdrop(rng):
     return with_hills(sky, rng)
 
 
-def _title(picture):
-    face = font(104)
-    spacing = 2
-    outer = Lettering(picture.size, TITLE, face, TITLE_CENTRE, spacing, stroke=6)
-    gold = Lettering(picture.size, TITLE, face, TITLE_CENTRE, spacing, stroke=3)
-    out = outer.shadow(picture, (0, 0), 16, 0.6)
-    out = outer.shadow(out, (4, 6), 4, 0.9)
+def _title(picture, k):
+    face = font(104 * k)
+    spacing = 2 * k
+    centre = (TITLE_CENTRE[0] * k, TITLE_CENTRE[1] * k)
+    outer = Lettering(picture.size, TITLE, face, centre, spacing, stroke=6 * k)
+    gold = Lettering(picture.size, TITLE, face, centre, spacing, stroke=3 * k)
+    out = outer.shadow(picture, (0, 0), 16 * k, 0.6)
+    out = outer.shadow(out, (4 * k, 6 * k), 4 * k, 0.9)
     out = outer.paint(out, DARK_RED, DARK_RED)
     out = gold.paint(out, GOLD, GOLD)
     return gold.paint(out, RED_FILL)
 
 
-def _divider(picture):
+def _divider(picture, k):
     """A thin gold rule with a diamond in the middle between title and menu."""
-    s = 4
+    s = 4 * k
     cx, cy = CENTRE_X * s, DIVIDER_Y * s
     reach, diamond = 120 * s, 6 * s
-    big = Image.new("L", (picture.width * s, picture.height * s), 0)
+    big = Image.new("L", (picture.width * 4, picture.height * 4), 0)
     draw = ImageDraw.Draw(big)
     for side in (-1, 1):
         # Tapers from 3 px at the diamond to a point at the end.
@@ -116,27 +120,29 @@ def _divider(picture):
                   (cx, cy + diamond)], fill=255)
     mask = big.resize(picture.size, Image.LANCZOS)
     out = Image.composite(Image.new("RGB", picture.size, (0, 0, 0)), picture,
-                          scale_mask(blur(ImageChops.offset(mask, 1, 2), 1.5), 0.8))
+                          scale_mask(blur(ImageChops.offset(mask, k, 2 * k), 1.5 * k), 0.8))
     return Image.composite(Image.new("RGB", picture.size, GOLD), out, mask)
 
 
-def item_lettering(n):
-    return Lettering(SIZE, ITEMS[n], font(LABEL_SIZE), item_centre(n), LABEL_SPACING, stroke=2)
+def item_lettering(n, k=1):
+    cx, cy = item_centre(n)
+    return Lettering((SIZE[0] * k, SIZE[1] * k), ITEMS[n], font(LABEL_SIZE * k), (cx * k, cy * k),
+                     LABEL_SPACING * k, stroke=2 * k)
 
 
-def _highlight(picture, n, letters):
-    box = oval_box(n)
-    oval = blur(ellipse_mask(picture.size, box), 2.5)
+def _highlight(picture, n, letters, k):
+    box = tuple(v * k for v in oval_box(n))
+    oval = blur(ellipse_mask(picture.size, box), 2.5 * k)
     out = Image.composite(Image.new("RGB", picture.size, OVAL_COLOUR), picture,
                           scale_mask(oval, 0.34))
-    rim = blur(_oval_ring(picture.size, box), 1.2)
+    rim = blur(_oval_ring(picture.size, box, k), 1.2 * k)
     out = Image.composite(Image.new("RGB", picture.size, (236, 244, 255)), out,
                           scale_mask(rim, 0.55))
-    out = letters.glow(out, (150, 190, 255), 5, 1.2)
+    out = letters.glow(out, (150, 190, 255), 5 * k, 1.2)
     return letters.paint(out, LIT_FILL, LABEL_EDGE)
 
 
-def _oval_ring(size, box):
-    inset = (box[0] + 2, box[1] + 2, box[2] - 2, box[3] - 2)
+def _oval_ring(size, box, k):
+    inset = (box[0] + 2 * k, box[1] + 2 * k, box[2] - 2 * k, box[3] - 2 * k)
     return ImageChops.subtract(ellipse_mask(size, box), ellipse_mask(size, inset))
 

@@ -6,6 +6,7 @@ labels in their bands and highlights that stay inside the copied blocks.
     /usr/bin/python3 tools/pictures/screens_test.py
 """
 
+import itertools
 import os
 import struct
 import unittest
@@ -65,9 +66,10 @@ def changed_box(a, b, threshold):
 
 class ButtonTest(unittest.TestCase):
     def test_buttons(self):
-        for word, size in BUTTON_SIZES.items():
-            with self.subTest(word=word):
-                path = asset("Button%s.bmp" % word)
+        for (word, size), k in itertools.product(BUTTON_SIZES.items(), (1, 2)):
+            with self.subTest(word=word, k=k):
+                path = asset("Button%s%s.bmp" % (word, "@2x" if k == 2 else ""))
+                size = (size[0] * k, size[1] * k)
                 with open(path, "rb") as f:
                     header = f.read(54)
                 bits, compression = struct.unpack("<HI", header[28:34])
@@ -85,10 +87,10 @@ class ButtonTest(unittest.TestCase):
                 self.assertLess(centre.getextrema()[0], 80, "dark lettering in the middle")
 
     def test_files_are_up_to_date(self):
-        for word, size in BUTTON_SIZES.items():
-            with self.subTest(word=word):
-                stored = Image.open(asset("Button%s.bmp" % word)).convert("RGB")
-                self.assertIsNone(changed_box(stored, button(word, size), 0))
+        for (word, size), k in itertools.product(BUTTON_SIZES.items(), (1, 2)):
+            with self.subTest(word=word, k=k):
+                stored = Image.open(asset("Button%s%s.bmp" % (word, "@2x" if k == 2 else "")))
+                self.assertIsNone(changed_box(stored.convert("RGB"), button(word, size, k), 0))
         stored = Image.open(asset("icon/quorvel.png")).convert("RGBA")
         self.assertIsNone(ImageChops.difference(stored, icon()).getbbox())
 

@@ -82,18 +82,21 @@ def _darkened(picture, mask):
     return ImageChops.multiply(picture, Image.merge("RGB", [ImageChops.invert(mask)] * 3))
 
 
-def heading(picture, text, box, size=46):
+def heading(picture, text, box, size=46, k=1):
     """Red capitals with a dark outline and a soft shadow, centred in `box`
-    (left, top, right, bottom) and made smaller if they would not fit."""
-    width = box[2] - box[0] - 24
+    (left, top, right, bottom, in points) and made smaller if they would not fit;
+    the picture at k pixels a point."""
+    box = [v * k for v in box]
+    size *= k
+    width = box[2] - box[0] - 24 * k
     spacing = round(size * 0.08)
     while _text_width(text, font(size), spacing) > width:
         size -= 1
         spacing = round(size * 0.08)
     centre = ((box[0] + box[2]) / 2, (box[1] + box[3]) / 2)
-    letters = Lettering(picture.size, text, font(size), centre, spacing, stroke=2)
-    out = letters.shadow(picture, (0, 0), 10, 0.55)  # a dark pool keeps the sky behind quiet
-    out = letters.shadow(out, (2, 3), 2.5, 0.85)
+    letters = Lettering(picture.size, text, font(size), centre, spacing, stroke=2 * k)
+    out = letters.shadow(picture, (0, 0), 10 * k, 0.55)  # a dark pool keeps the sky behind quiet
+    out = letters.shadow(out, (2 * k, 3 * k), 2.5 * k, 0.85)
     return letters.paint(out, RED_FILL, DARK_RED)
 
 

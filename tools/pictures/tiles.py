@@ -52,7 +52,10 @@ GREEN = (0, 255, 0)
 CELL = 40
 GRID = 6
 SHEET = 241
-SS = 4  # supersampling factor for the block shapes
+# Pixels per point of the game's plane: the sheets are drawn again at 2 for large screens
+# (named TMstandard@2x.bmp and so on); every size and position below is in points.
+K = 1
+SS = 4  # supersampling factor for the block shapes, per point
 
 # Block geometry in continuous cell coordinates (pixel i covers [i, i+1)).
 FACE_X0, FACE_Y0, FACE_X1, FACE_Y1 = 6, 2, 39, 33  # face: pixels x 6..38, y 2..32
@@ -283,7 +286,9 @@ def block(theme):
 
     The RGB image is only meaningful where the mask is 255."""
     t = THEMES[theme]
+    SS = 4 * K  # noqa: N806 -- here per pixel of the sheet drawn
     n = CELL * SS
+    size = CELL * K
     fx0, fy0, fx1, fy1 = FACE_X0, FACE_Y0, FACE_X1, FACE_Y1
     dx, dy = DEPTH_X, DEPTH_Y
     r = 2.5  # corner radius of the face (px)
@@ -296,7 +301,7 @@ def block(theme):
         ox, oy = dx * f, dy * f
         ds.rounded_rectangle([(fx0 + ox) * SS, (fy0 + oy) * SS, (fx1 + ox) * SS - 1, (fy1 + oy) * SS - 1],
                              radius=r * SS, fill=255)
-    mask = sil.resize((CELL, CELL), Image.BOX).point(lambda v: 255 if v >= 128 else 0)
+    mask = sil.resize((size, size), Image.BOX).point(lambda v: 255 if v >= 128 else 0)
 
     img = Image.new("RGB", (n, n), t["outline"])
     d = ImageDraw.Draw(img)
@@ -324,8 +329,8 @@ def block(theme):
     seam = Image.new("L", (n, n), 0)
     dsm = ImageDraw.Draw(seam)
     dsm.rounded_rectangle([(fx0 + ox) * SS, (fy0 + oy) * SS, (fx1 + ox) * SS - 1, (fy1 + oy) * SS - 1],
-                          radius=r * SS, outline=255, width=2)
-    dsm.rounded_rectangle([(fx0 + ox) * SS + 2, (fy0 + oy) * SS + 2, (fx1 + ox) * SS - 1, (fy1 + oy) * SS - 1],
+                          radius=r * SS, outline=255, width=2 * K)
+    dsm.rounded_rectangle([(fx0 + ox) * SS + 2 * K, (fy0 + oy) * SS + 2 * K, (fx1 + ox) * SS - 1, (fy1 + oy) * SS - 1],
                           radius=r * SS, fill=0)
     img.paste(darken(t["back"], 0.6), (0, 0), seam)
 
@@ -342,16 +347,17 @@ def block(theme):
     grad = vgrad((n, n), t["face_top"], t["face_bottom"])
     img.paste(grad, (0, 0), rrect(fx0 + 1, fy0 + 2, fx1 - 2, fy1 - 1, r - 1))
 
-    small = img.resize((CELL, CELL), Image.BOX)
-    face_small = face.resize((CELL, CELL), Image.BOX)
-    # Hard 1-px outline: mask pixels that touch the outside.
+    small = img.resize((size, size), Image.BOX)
+    face_small = face.resize((size, size), Image.BOX)
+    # Hard outline, one point wide: mask pixels that touch the outside.
     out = small.copy()
     po, pm = out.load(), mask.load()
-    for y in range(CELL):
-        for x in range(CELL):
+    near = [(a * k, b * k) for k in range(1, K + 1) for a, b in ((1, 0), (-1, 0), (0, 1), (0, -1))]
+    for y in range(size):
+        for x in range(size):
             if pm[x, y] and any(
-                    not (0 <= x + ax < CELL and 0 <= y + ay < CELL) or not pm[x + ax, y + ay]
-                    for ax, ay in ((1, 0), (-1, 0), (0, 1), (0, -1))):
+                    not (0 <= x + ax < size and 0 <= y + ay < size) or not pm[x + ax, y + ay]
+                    for ax, ay in near):
                 po[x, y] = t["outline"]
     return out, mask, face_small
 
@@ -378,12 +384,13 @@ TEXT_DARK = (38, 34, 30)
 
 def arrow_image(direction, colour, size):
     """A bold compass arrow in a ring, pointing to the direction (RGBA)."""
-    n = size * SS
+    n = size * SS  # size in pixels already
     im = Image.new("RGBA", (n, n), (0, 0, 0, 0))
     d = ImageDraw.Draw(im)
     c = n / 2
     ring = tuple(min(255, round(v * 0.35 + 255 * 0.65)) for v in colour)
-    d.ellipse([SS * 0.5, SS * 0.5, n - SS * 0.5, n - SS * 0.5], fill=ring + (255,), outline=colour + (255,), width=int(SS * 1.3))
+    e = SS * 0.5 * K
+    d.ellipse([e, e, n - e, n - e], fill=ring + (255,), outline=colour + (255,), width=int(SS * 1.3 * K))
     # Arrow pointing up, then rotated.
     L = n * 0.40
     hw = n * 0.24  # head half-width
@@ -404,26 +411,26 @@ def tint(im, factors):
 
 
 def standard_face(spec):
-    layer = Image.new("RGBA", (CELL, CELL), (0, 0, 0, 0))
+    layer = Image.new("RGBA", (CELL * K, CELL * K), (0, 0, 0, 0))
     kind = spec[0]
     if kind == "emoji":
-        pic = fit(emoji_image(spec[1]), 29, 27)
-        paste_centered(layer, pic, FACE_CX, FACE_CY)
+        pic = fit(emoji_image(spec[1]), 29 * K, 27 * K)
+        paste_centered(layer, pic, FACE_CX * K, FACE_CY * K)
     elif kind in ("word", "wind"):
         if kind == "word":
-            pic = fit(emoji_image(spec[1]), 22, 19)
+            pic = fit(emoji_image(spec[1]), 22 * K, 19 * K)
             if len(spec) > 3:
                 pic = tint(pic, spec[3])
             colour = TEXT_DARK
         else:
-            pic = arrow_image(spec[1], WIND_COLOURS[spec[1]], 19)
+            pic = arrow_image(spec[1], WIND_COLOURS[spec[1]], 19 * K)
             colour = darken(WIND_COLOURS[spec[1]], 0.75)
-        paste_centered(layer, pic, FACE_CX, FACE_Y0 + 1.5 + 19 / 2)
-        m = word_mask(spec[2], 6, 29)
+        paste_centered(layer, pic, FACE_CX * K, (FACE_Y0 + 1.5 + 19 / 2) * K)
+        m = word_mask(spec[2], 6 * K, 29 * K)
         txt = Image.new("RGBA", m.size, colour + (0,))
         txt.putalpha(m)
-        x = round(FACE_CX - m.width / 2)
-        layer.alpha_composite(txt, (x, FACE_Y1 - 2 - m.height))
+        x = round(FACE_CX * K - m.width / 2)
+        layer.alpha_composite(txt, (x, (FACE_Y1 - 2) * K - m.height))
     return layer
 
 
@@ -454,16 +461,16 @@ def fit_mask(m, w, h):
 
 def hiero_face(name):
     """A carved hieroglyph: dark incision with a light lip below-right."""
-    layer = Image.new("RGBA", (CELL, CELL), (0, 0, 0, 0))
-    m = fit_mask(hiero_mask(hiero(name), 200, 4), 28, 27)
-    x = round(FACE_CX - m.width / 2)
-    y = round(FACE_CY - m.height / 2)
+    layer = Image.new("RGBA", (CELL * K, CELL * K), (0, 0, 0, 0))
+    m = fit_mask(hiero_mask(hiero(name), 200, 4), 28 * K, 27 * K)
+    x = round(FACE_CX * K - m.width / 2)
+    y = round(FACE_CY * K - m.height / 2)
     lip = Image.new("RGBA", m.size, (255, 244, 214, 0))
     lip.putalpha(m.point(lambda v: v * 200 // 255))
-    layer.alpha_composite(lip, (x + 1, y + 1))
+    layer.alpha_composite(lip, (x + K, y + K))
     shade = Image.new("RGBA", m.size, (120, 84, 44, 0))
     shade.putalpha(m.point(lambda v: v * 170 // 255))
-    layer.alpha_composite(shade, (x - 1, y))
+    layer.alpha_composite(shade, (x - K, y))
     ink = Image.new("RGBA", m.size, (48, 26, 10, 0))
     ink.putalpha(m)
     layer.alpha_composite(ink, (x, y))
@@ -474,10 +481,11 @@ def hiero_face(name):
 
 def make_sheet(theme, faces, face_fn):
     base, mask, face_mask = block(theme)
-    sheet = Image.new("RGB", (SHEET, SHEET), GREEN)
+    sheet = Image.new("RGB", (SHEET * K, SHEET * K), GREEN)
+    size = CELL * K
     for k in range(1, GRID * GRID + 1):
-        cx = CELL * ((k - 1) % GRID)
-        cy = CELL * ((k - 1) // GRID)
+        cx = size * ((k - 1) % GRID)
+        cy = size * ((k - 1) // GRID)
         tile = base.convert("RGBA")
         layer = face_fn(faces[k - 1])
         # keep pictures on the face
@@ -487,11 +495,11 @@ def make_sheet(theme, faces, face_fn):
         tile = tile.convert("RGB")
         # never exactly green inside a tile
         px = tile.load()
-        for y in range(CELL):
-            for x in range(CELL):
+        for y in range(size):
+            for x in range(size):
                 if px[x, y] == GREEN:
                     px[x, y] = (0, 254, 0)
-        cell = Image.new("RGB", (CELL, CELL), GREEN)
+        cell = Image.new("RGB", (size, size), GREEN)
         cell.paste(tile, (0, 0), mask)
         sheet.paste(cell, (cx, cy))
     return sheet
@@ -538,7 +546,7 @@ BG_EMOJI = ("\U0001F98B\U0001F335\u2693\U0001F527\U0001F353\U0001F34B\U0001F352\
 
 def make_bg_standard():
     rng = random.Random(20240611)
-    W, H = 800, 600
+    W, H = 800 * K, 600 * K
     # deep blue-violet ground with a soft diagonal gradient
     ground = Image.merge("RGB", [
         hgrad((W, H), (30, 36, 62), (52, 30, 58)).getchannel(i) for i in range(3)])
@@ -547,21 +555,21 @@ def make_bg_standard():
     blobs = Image.new("RGBA", (W, H), (0, 0, 0, 0))
     db = ImageDraw.Draw(blobs)
     for _ in range(26):
-        r = rng.randint(40, 140)
-        x, y = rng.randint(-50, W + 50), rng.randint(-50, H + 50)
+        r = rng.randint(40, 140) * K
+        x, y = rng.randint(-50, 850) * K, rng.randint(-50, 650) * K
         col = rng.choice([(90, 60, 140), (40, 100, 140), (140, 70, 90), (60, 120, 100), (150, 110, 50)])
         db.ellipse([x - r, y - r, x + r, y + r], fill=col + (70,))
-    img.alpha_composite(blobs.filter(ImageFilter.GaussianBlur(30)))
+    img.alpha_composite(blobs.filter(ImageFilter.GaussianBlur(30 * K)))
     # drawings: line stars, circles and waves
     lines = Image.new("RGBA", (W, H), (0, 0, 0, 0))
     dl = ImageDraw.Draw(lines)
     for _ in range(46):
-        x, y = rng.randint(0, W), rng.randint(0, H)
-        r = rng.randint(14, 54)
+        x, y = rng.randint(0, 800) * K, rng.randint(0, 600) * K
+        r = rng.randint(14, 54) * K
         col = rng.choice([(220, 210, 240), (240, 220, 160), (170, 230, 220)]) + (60,)
         kind = rng.randint(0, 2)
         if kind == 0:
-            dl.ellipse([x - r, y - r, x + r, y + r], outline=col, width=3)
+            dl.ellipse([x - r, y - r, x + r, y + r], outline=col, width=3 * K)
         elif kind == 1:
             pts = []
             a0 = rng.random() * math.tau
@@ -569,22 +577,22 @@ def make_bg_standard():
                 rr = r if i % 2 == 0 else r * 0.45
                 a = a0 + i * math.tau / 10
                 pts.append((x + rr * math.cos(a), y + rr * math.sin(a)))
-            dl.polygon(pts, outline=col, width=3)
+            dl.polygon(pts, outline=col, width=3 * K)
         else:
-            pts = [(x + i * 8, y + math.sin(i * 0.9) * r * 0.3) for i in range(12)]
-            dl.line(pts, fill=col, width=3)
+            pts = [(x + i * 8 * K, y + math.sin(i * 0.9) * r * 0.3) for i in range(12)]
+            dl.line(pts, fill=col, width=3 * K)
     # the collage: large pictures on a jittered grid, rotated, overlapping
     chars = list(BG_EMOJI)
     rng.shuffle(chars)
     spots = []
     for gy in range(8):
         for gx in range(10):
-            spots.append((gx * 84 + rng.randint(-10, 40) + (gy % 2) * 30, gy * 80 + rng.randint(-10, 40)))
+            spots.append(((gx * 84 + rng.randint(-10, 40) + (gy % 2) * 30) * K, (gy * 80 + rng.randint(-10, 40)) * K))
     rng.shuffle(spots)
     for i, (x, y) in enumerate(spots):
         ch = chars[i % len(chars)]
         e = emoji_image(ch)
-        size = rng.randint(70, 118)
+        size = rng.randint(70, 118) * K
         s = size / max(e.size)
         e = e.resize((max(1, round(e.width * s)), max(1, round(e.height * s))), Image.LANCZOS)
         e = e.rotate(rng.uniform(-40, 40), resample=Image.BICUBIC, expand=True)
@@ -596,83 +604,87 @@ def make_bg_standard():
         img.alpha_composite(rgb, (x - e.width // 2, y - e.height // 2))
         if i == len(spots) // 2:
             img.alpha_composite(lines)  # drawings woven into the collage
-    img = img.convert("RGB").filter(ImageFilter.GaussianBlur(1.5))
+    img = img.convert("RGB").filter(ImageFilter.GaussianBlur(1.5 * K))
     # dark tint and low contrast: pull everything toward a deep blue
     tintc = Image.new("RGB", (W, H), (22, 24, 46))
     img = Image.blend(img.point(lambda v: round(v * 0.6)), tintc, 0.45)
     # gentle vignette
     vig = Image.new("L", (W, H), 0)
     ImageDraw.Draw(vig).ellipse([-W * 0.2, -H * 0.2, W * 1.2, H * 1.2], fill=255)
-    vig = vig.filter(ImageFilter.GaussianBlur(80))
+    vig = vig.filter(ImageFilter.GaussianBlur(80 * K))
     img = Image.composite(img, img.point(lambda v: round(v * 0.7)), vig)
     return img
 
 
 def make_bg_hieroglyphs():
     rng = random.Random(1922)
-    W, H = 612, 411
+    W, H = 612 * K, 411 * K
     # The game stretches this to 800x581: draw glyphs squeezed vertically so
     # that they look right when stretched.
     yfix = (800 / 612) / (581 / 411)
-    tex = fbm((W, H), rng)
-    grain = value_noise((W, H), 2, rng)
+    octaves = ((96 * K, 0.45), (40 * K, 0.25), (16 * K, 0.17), (6 * K, 0.09), (2 * K, 0.04))
+    tex = fbm((W, H), rng, octaves)
+    grain = value_noise((W, H), 2 * K, rng)
     tex = Image.blend(tex, grain, 0.25)
-    dark, light = (70, 42, 22), (146, 100, 60)
+    # A wall in deep shadow, darker and cooler than the sandstone tiles, so that the
+    # tiles stand out from it and its carvings do not pass for tiles.
+    dark, light = (30, 22, 18), (74, 56, 44)
     img = Image.merge("RGB", [tex.point(lambda v, a=a, b=b: round(a + (b - a) * v / 255))
                               for a, b in zip(dark, light)])
 
     # relief height map: 128 = wall surface, lower = carved
     relief = Image.new("L", (W, H), 128)
     dr = ImageDraw.Draw(relief)
-    colw = 51
+    colw = 51 * K
     ncols = W // colw
     x0 = (W - ncols * colw) // 2
     # a frieze band at the top and the bottom
-    band = 26
-    dr.rectangle([0, band - 3, W, band - 1], fill=40)
-    dr.rectangle([0, H - band, W, H - band + 2], fill=40)
+    band = 26 * K
+    dr.rectangle([0, band - 3 * K, W, band - 1], fill=40)
+    dr.rectangle([0, H - band, W, H - band + 3 * K - 1], fill=40)
     for i in range(ncols + 1):
         x = x0 + i * colw
-        dr.rectangle([x - 1, band, x + 1, H - band], fill=40)
+        dr.rectangle([x - K, band, x + 2 * K - 1, H - band], fill=40)
     glyphs = [hiero(g) for g in HIERO_WALL]
     for i in range(ncols):
         cx = x0 + i * colw + colw / 2
-        y = band + 6
+        y = band + 6 * K
         while True:
             ch = rng.choice(glyphs)
             m = hiero_mask(ch, 120, 1)
-            s = min(34 / m.width, 34 / m.height)
+            s = min(34 * K / m.width, 34 * K / m.height)
             w = max(1, round(m.width * s))
             h = max(1, round(m.height * s * yfix))
-            if y + h > H - band - 4:
+            if y + h > H - band - 4 * K:
                 break
             m = m.resize((w, h), Image.LANCZOS)
             relief.paste(40, (round(cx - w / 2), y), m)
-            y += h + 7
+            y += h + 7 * K
     # top and bottom friezes: small repeated glyphs
-    for yb in (3, H - band + 5):
-        x = 6
+    for yb in (3 * K, H - band + 5 * K):
+        x = 6 * K
         k = 0
-        while x < W - 20:
+        while x < W - 20 * K:
             ch = hiero(["S034", "R011", "S040"][k % 3])
             m = hiero_mask(ch, 120)
-            s = 17 / m.height
-            m = m.resize((max(1, round(m.width * s)), round(17 * yfix)), Image.LANCZOS)
+            s = 17 * K / m.height
+            m = m.resize((max(1, round(m.width * s)), round(17 * K * yfix)), Image.LANCZOS)
             relief.paste(40, (x, yb), m)
-            x += m.width + 8
+            x += m.width + 8 * K
             k += 1
-    relief = relief.filter(ImageFilter.GaussianBlur(0.7))
+    relief = relief.filter(ImageFilter.GaussianBlur(0.7 * K))
     # light from the upper left: emboss by shifted differences
-    shifted = ImageChops.offset(relief, 1, 1)
+    shifted = ImageChops.offset(relief, K, K)
     lit = ImageChops.subtract(relief, shifted, 1.0, 128)  # >128 where facing the light
     shade = lit.point(lambda v: max(0, min(255, 128 + (v - 128) * 3)))
     # carved areas are darker
     carved = relief.point(lambda v: 255 - round(v * 255 / 128) if v < 128 else 0)
-    img = Image.composite(Image.new("RGB", (W, H), (40, 22, 10)), img, carved.point(lambda v: v * 150 // 255))
+    img = Image.composite(Image.new("RGB", (W, H), (14, 9, 6)), img, carved.point(lambda v: v * 150 // 255))
     hl = shade.point(lambda v: max(0, v - 128) * 2)
     sh = shade.point(lambda v: max(0, 128 - v) * 2)
-    img = Image.composite(Image.new("RGB", (W, H), (190, 145, 95)), img, hl.point(lambda v: v * 170 // 255))
-    img = Image.composite(Image.new("RGB", (W, H), (24, 12, 4)), img, sh.point(lambda v: v * 200 // 255))
+    # Only a faint lit edge: the carvings read as relief, not as pale glyphs.
+    img = Image.composite(Image.new("RGB", (W, H), (104, 80, 60)), img, hl.point(lambda v: v * 110 // 255))
+    img = Image.composite(Image.new("RGB", (W, H), (6, 3, 1)), img, sh.point(lambda v: v * 200 // 255))
     # weathering: soft cracks and dimming
     cracks = Image.new("L", (W, H), 0)
     dc = ImageDraw.Draw(cracks)
@@ -682,13 +694,12 @@ def make_bg_hieroglyphs():
         pts = [(x, y)]
         for _ in range(rng.randint(6, 14)):
             a += rng.uniform(-0.9, 0.9)
-            x += math.cos(a) * 6
-            y += math.sin(a) * 6
+            x += math.cos(a) * 6 * K
+            y += math.sin(a) * 6 * K
             pts.append((x, y))
-        dc.line(pts, fill=60, width=1)
-    img = Image.composite(Image.new("RGB", (W, H), (30, 16, 6)), img, cracks)
-    img = img.filter(ImageFilter.GaussianBlur(0.5))
-    return img.point(lambda v: round(v * 0.86))
+        dc.line(pts, fill=60, width=K)
+    img = Image.composite(Image.new("RGB", (W, H), (10, 6, 3)), img, cracks)
+    return img.filter(ImageFilter.GaussianBlur(0.5 * K))
 
 
 # ----------------------------------------------------------------- marker ---
@@ -709,12 +720,19 @@ def make_cursor():
 # ------------------------------------------------------------------- main ---
 
 def main():
+    global K
     os.makedirs(ASSETS, exist_ok=True)
-    make_sheet("standard", STANDARD_FACES, standard_face).save(os.path.join(ASSETS, "TMstandard.bmp"))
-    make_sheet("hieroglyphs", HIERO_FACES, hiero_face).save(os.path.join(ASSETS, "TMhieroglyphs.bmp"))
-    make_bg_standard().save(os.path.join(ASSETS, "BGstandard.jpg"), quality=90, optimize=True)
-    make_bg_hieroglyphs().save(os.path.join(ASSETS, "BGhieroglyphs.jpg"), quality=90, optimize=True)
+    # The pictures for the plane's own size keep their names; those for twice its size
+    # carry @2x. The marker's pixel pattern needs none: the game doubles its pixels.
     make_cursor().save(os.path.join(ASSETS, "CurImage.bmp"))
+    for K in (1, 2):
+        at = "" if K == 1 else "@%dx" % K
+        make_sheet("standard", STANDARD_FACES, standard_face).save(
+            os.path.join(ASSETS, "TMstandard%s.bmp" % at))
+        make_sheet("hieroglyphs", HIERO_FACES, hiero_face).save(
+            os.path.join(ASSETS, "TMhieroglyphs%s.bmp" % at))
+        make_bg_standard().save(os.path.join(ASSETS, "BGstandard%s.jpg" % at), quality=90, optimize=True)
+        make_bg_hieroglyphs().save(os.path.join(ASSETS, "BGhieroglyphs%s.jpg" % at), quality=90, optimize=True)
 
 
 if __name__ == "__main__":
