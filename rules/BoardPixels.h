@@ -2,7 +2,7 @@
 // Where the board lies on the surface: tile corners, the selection marker, the faces in a
 // tile sheet, and which stack a click takes.
 #include "platform/Geometry.h"
-#include "rules/Board.h"
+#include "rules/BoardGrid.h"
 
 // Surface pixels of a tile's top-left corner and of its selection marker.
 platform::Point TileCorner(int c, int r, int layer);

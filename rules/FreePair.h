@@ -2,7 +2,7 @@
 // A pair the player could take now: two free top tiles of the same face.
 #include <optional>
 
-#include "rules/Board.h"
+#include "rules/BoardGrid.h"
 
 struct TilePlace {
   int c = 0, r = 0, layer = 0;

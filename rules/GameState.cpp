@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "rules/Deal.h"
 #include "rules/GameTexts.h"
+#include "rules/Points.h"
 
 int PieceInterval(int difficulty) {
   return 14000 - 3500 * difficulty;

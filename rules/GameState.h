@@ -6,10 +6,13 @@
 #include <optional>
 #include <string>
 
-#include "rules/Board.h"
+#include "rules/BoardGrid.h"
+#include "rules/Drops.h"
 #include "rules/FreePair.h"
+#include "rules/Layout.h"
 #include "rules/Random.h"
 #include "rules/SaveFile.h"
+#include "rules/TileQueue.h"
 
 // How a game ended: won, lost at the loss limit, or lost because it could no longer change.
 enum class GameEnd { None, Won, LostAtLimit, LostStalled };

@@ -5,7 +5,10 @@
 #include <map>
 
 #include "platform/Errors.h"
-#include "rules/Board.h"
+#include "rules/Deal.h"
+#include "rules/Drops.h"
+#include "rules/LayoutFile.h"
+#include "rules/Points.h"
 #include "rules/ScrambledLines.h"
 #include "support/Files.h"
 
