@@ -9,12 +9,26 @@ inline constexpr int kRows = 12;
 inline constexpr int kLayers = 5;
 inline constexpr int kMaxKinds = 35;
 
+// A stack's place on the grid.
+struct Cell {
+  int c = 0, r = 0;
+  bool operator==(const Cell&) const = default;
+};
+
+// A tile's place: its stack and its layer.
+struct TilePlace {
+  int c = 0, r = 0, layer = 0;
+  bool operator==(const TilePlace&) const = default;
+};
+
 // Tile kinds by [column 1..16, row 1..12, layer 1..5]; 0 is no tile. The layers of a cell
 // lie together, then the rows of a column.
 class BoardGrid {
  public:
   std::int32_t& operator()(int c, int r, int l) { return cells_[c - 1][r - 1][l - 1]; }
   std::int32_t operator()(int c, int r, int l) const { return cells_[c - 1][r - 1][l - 1]; }
+  std::int32_t& operator()(const TilePlace& t) { return (*this)(t.c, t.r, t.layer); }
+  std::int32_t operator()(const TilePlace& t) const { return (*this)(t.c, t.r, t.layer); }
   void Clear() { cells_ = {}; }
   // All entries in memory order: the layers of a cell, then the rows of a column.
   std::span<const std::int32_t, kColumns * kRows * kLayers> Cells() const {
@@ -38,9 +52,3 @@ class BoardGrid {
 inline bool IsBlocked(const BoardGrid& board, int c, int r, int layer) {
   return c >= 2 && c <= kColumns - 1 && board(c - 1, r, layer) != 0 && board(c + 1, r, layer) != 0;
 }
-
-// A stack's place on the grid.
-struct Cell {
-  int c = 0, r = 0;
-  bool operator==(const Cell&) const = default;
-};

@@ -5,8 +5,8 @@
 #include "rules/BoardGrid.h"
 
 // Surface pixels of a tile's top-left corner and of its selection marker.
-platform::Point TileCorner(int c, int r, int layer);
-platform::Point MarkerCorner(int c, int r, int layer);
+platform::Point TileCorner(TilePlace tile);
+platform::Point MarkerCorner(TilePlace tile);
 // Where the face of a kind lies in a tile sheet.
 platform::Point SheetCell(int kind);
 

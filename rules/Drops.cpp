@@ -5,13 +5,13 @@ bool CanTake(const BoardGrid& board, int c, int r, int headKind) {
   return board(c, r, board.TopLayer(c, r)) != headKind;
 }
 
-std::optional<DropSpot> FindDropSpot(const BoardGrid& board, int headKind, std::optional<Cell> kept,
-                                     Pcg32& random) {
+std::optional<TilePlace> FindDropSpot(const BoardGrid& board, int headKind,
+                                      std::optional<Cell> kept, Pcg32& random) {
   for (int attempt = 0; attempt < kDropAttempts; ++attempt) {
     const int c = random.Random(kColumns) + 1;
     const int r = random.Random(kRows) + 1;
     if (kept == Cell{c, r} || !CanTake(board, c, r, headKind)) continue;
-    return DropSpot{c, r, board.TopLayer(c, r) + 1};
+    return TilePlace{c, r, board.TopLayer(c, r) + 1};
   }
   return std::nullopt;
 }

@@ -7,15 +7,12 @@
 
 inline constexpr int kDropAttempts = 1000;
 
-struct DropSpot {
-  int c = 0, r = 0, layer = 0;  // layer that receives the tile
-};
 // Whether the stack at (c, r) may take a tile of the head's kind: it holds tiles, is not
 // full, and its top is of another kind.
 bool CanTake(const BoardGrid& board, int c, int r, int headKind);
 // Up to 1000 random cells that can take the head's tile, never the kept cell (a selected
-// tile's).
-std::optional<DropSpot> FindDropSpot(const BoardGrid& board, int headKind, std::optional<Cell> kept,
-                                     Pcg32& random);
+// tile's); the place the tile lands on.
+std::optional<TilePlace> FindDropSpot(const BoardGrid& board, int headKind,
+                                      std::optional<Cell> kept, Pcg32& random);
 // Whether any stack but the kept cell can take the head's tile, looking at every one.
 bool AnyStackCanTake(const BoardGrid& board, int headKind, std::optional<Cell> kept);

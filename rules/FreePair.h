@@ -4,11 +4,6 @@
 
 #include "rules/BoardGrid.h"
 
-struct TilePlace {
-  int c = 0, r = 0, layer = 0;
-  bool operator==(const TilePlace&) const = default;
-};
-
 struct TilePair {
   TilePlace first, second;
 };

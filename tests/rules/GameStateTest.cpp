@@ -84,8 +84,7 @@ TEST(ClickCell, SelectsFreeTilesPairsTheSameKindAndSaysWhatHappened) {
   // 10 x 2 + 8 tiles left - 35 div 5.
   EXPECT_EQ(pair.points, 21);
   EXPECT_EQ(pair.comment, "8 pieces on the board. 21 points.");
-  EXPECT_EQ(pair.c, 12);
-  EXPECT_EQ(pair.r, 8);
+  EXPECT_EQ(pair.tile, (TilePlace{12, 8, 1}));
   EXPECT_EQ(state.Score, 21);
   EXPECT_EQ(state.Board(8, 8, 1), 0);
   EXPECT_EQ(state.Board(12, 8, 1), 0);
