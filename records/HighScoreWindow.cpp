@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "rules/ScoreTable.h"
+#include "services/DataFolder.h"
 #include "services/DataModule.h"
 
 TFhighScores::TFhighScores(platform::Application& app, TDataEvents& data)
@@ -32,7 +33,7 @@ TFhighScores::TFhighScores(platform::Application& app, TDataEvents& data)
 }
 
 std::string TFhighScores::fileName() const {
-  return data_.DataDir + "EditorGraphics.dat";
+  return HighScoreFile(data_.DataDir);
 }
 
 void TFhighScores::FormCreate() {

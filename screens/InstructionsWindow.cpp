@@ -2,6 +2,7 @@
 
 #include "platform/TextFile.h"
 #include "platform/Utf8.h"
+#include "services/DataFolder.h"
 #include "services/DataModule.h"
 
 TFinstructions::TFinstructions(platform::Application& app, TDataEvents& data)
@@ -17,7 +18,7 @@ TFinstructions::TFinstructions(platform::Application& app, TDataEvents& data)
 void TFinstructions::FormCreate() {
   CMDback.LoadButtonPicture("ButtonBack");
   data_.LoadJPEGWhileShown(*this, "BGinstructions", Backimage.Picture);
-  const std::string path = data_.DataDir + "Instructions.txt";
+  const std::string path = HelpFile(data_.DataDir);
   if (platform::FileExists(path))
     Memo.SetText(platform::Utf8FromUtf8OrWindows1252(platform::ReadWholeFile(path)));
   else
