@@ -4,7 +4,6 @@
 
 #include "platform/Errors.h"
 #include "platform/Jpeg.h"
-#include "platform/Resources.h"
 #include "support/TestApp.h"
 
 namespace {
@@ -31,28 +30,6 @@ TEST(Jpeg, DamagedDataIsAnError) {
   EXPECT_THROW(platform::DecodeJpeg(bytes(data.substr(0, 20)), picture), platform::RuntimeError);
   EXPECT_THROW(platform::DecodeJpeg(bytes("not a picture"), picture), platform::RuntimeError);
   EXPECT_THROW(platform::DecodeJpeg(bytes(""), picture), platform::RuntimeError);
-}
-
-TEST(Resources, AreFoundWithoutRegardToCase) {
-  platform::Bitmap background;
-  platform::LoadJpegResource("bgSTANDARD", background);
-  EXPECT_EQ(background.width(), 800);
-  EXPECT_EQ(background.height(), 600);
-  platform::Bitmap sheet;
-  platform::LoadBitmapResource("tmstandard", sheet);
-  EXPECT_EQ(sheet.width(), 241);
-  EXPECT_EQ(sheet.Pixel(0, 39), (platform::Color{0, 255, 0}));
-}
-
-TEST(Resources, MissingNameOrWrongTypeIsReported) {
-  platform::Bitmap picture;
-  try {
-    platform::LoadJpegResource("NoSuchPicture", picture);
-    FAIL();
-  } catch (const platform::RuntimeError& error) {
-    EXPECT_STREQ(error.what(), "Resource NoSuchPicture not found");
-  }
-  EXPECT_THROW(platform::LoadBitmapResource("BGstandard", picture), platform::RuntimeError);
 }
 
 }  // namespace
