@@ -6,6 +6,7 @@
 #include "game/GameWindow.h"
 #include "platform/Application.h"
 #include "platform/Headless.h"
+#include "rules/Deal.h"
 #include "services/DataModule.h"
 #include "shell/Program.h"
 

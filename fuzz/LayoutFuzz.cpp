@@ -2,6 +2,7 @@
 // run-time error; nothing else.
 #include "fuzz/LayoutPromises.h"
 #include "platform/Errors.h"
+#include "rules/LayoutFile.h"
 #include "rules/ScrambledLines.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

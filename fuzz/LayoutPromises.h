@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "fuzz/Promise.h"
-#include "rules/Board.h"
+#include "rules/Deal.h"
 
 inline void CheckWellFormed(const Layout& layout) {
   int sum = 0;

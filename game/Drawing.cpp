@@ -26,7 +26,7 @@ void TFgame::composeBoard() {
         const int kind = State.Board(c, r, l);
         if (kind <= 0) continue;
         const platform::Point cell = SheetCell(kind);
-        const platform::Point corner = TileCorner(c, r, l);
+        const platform::Point corner = TileCorner({c, r, l});
         board.DrawTransparentPart(corner.x, corner.y, Unit.TileSheet, {cell.x, cell.y, 40, 40});
       }
     }
@@ -41,7 +41,7 @@ void TFgame::BuildPiecesToSurface() {
   surface.CopyRect({0, 0, Surface.Width(), Surface.Height()}, Unit.BoardBitmap,
                    {0, 0, Surface.Width(), Surface.Height()});
   if (State.PieceSelected) {
-    const platform::Point marker = MarkerCorner(State.SelCol, State.SelRow, State.SelLayer);
+    const platform::Point marker = MarkerCorner(SelectedTile(State));
     surface.DrawTransparent(marker.x, marker.y, CurImage.Picture);
   }
 }

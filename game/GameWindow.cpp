@@ -4,6 +4,7 @@
 #include "platform/Application.h"
 #include "platform/Resources.h"
 #include "rules/GameTexts.h"
+#include "services/DataFolder.h"
 #include "services/DataModule.h"
 
 using platform::Key;
@@ -93,9 +94,8 @@ void TFgame::FormCreate() {
   // The pictures come first, so that a missing sound never leaves the board without them;
   // each sound is opened on its own, so that the other still plays.
   loadTheme(data_.Settings.Theme());
-  const std::string musics = data_.DataDir + "Musics/";
-  GamePlayer.FileName = musics + "Sonata.mid";
-  SoundPlayer.FileName = musics + "Click.wav";
+  GamePlayer.FileName = GameMusicFile(data_.DataDir);
+  SoundPlayer.FileName = ClickSoundFile(data_.DataDir);
   app().Guard([this] { GamePlayer.Open(); });
   SoundPlayer.Open();
 }

@@ -3,7 +3,7 @@
 // whether the lack of a free pair has been told.
 #include <optional>
 
-#include "rules/Board.h"
+#include "rules/BoardGrid.h"
 #include "rules/FreePair.h"
 
 struct HelpState {

@@ -85,11 +85,11 @@ void TFgame::paintMarks(platform::Bitmap& frame, platform::Point origin) const {
   if (State.Paused) return;
   if (Helps.Hint) {
     for (const TilePlace& tile : {Helps.Hint->first, Helps.Hint->second})
-      paintHintMark(frame, inFrame(origin, TileCorner(tile.c, tile.r, tile.layer)));
+      paintHintMark(frame, inFrame(origin, TileCorner(tile)));
   }
   if (Helps.CursorShown) {
     const Cell at = Helps.Cursor;
     const int layer = std::max(1, State.Board.TopLayer(at.c, at.r));
-    paintCursorMark(frame, inFrame(origin, TileCorner(at.c, at.r, layer)));
+    paintCursorMark(frame, inFrame(origin, TileCorner({at.c, at.r, layer})));
   }
 }

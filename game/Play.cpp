@@ -2,14 +2,14 @@
 #include "game/GameWindow.h"
 
 void TFgame::takeMarkerUnder(const platform::Bitmap& board) {
-  const platform::Point marker = MarkerCorner(State.SelCol, State.SelRow, State.SelLayer);
+  const platform::Point marker = MarkerCorner(SelectedTile(State));
   const int width = Unit.MarkerUnder.width();
   const int height = Unit.MarkerUnder.height();
   Unit.MarkerUnder.CopyRect({0, 0, width, height}, board, {marker.x, marker.y, width, height});
 }
 
 void TFgame::restoreMarkerUnder() {
-  const platform::Point marker = MarkerCorner(State.SelCol, State.SelRow, State.SelLayer);
+  const platform::Point marker = MarkerCorner(SelectedTile(State));
   Surface.Canvas().Draw(marker.x, marker.y, Unit.MarkerUnder);
 }
 
@@ -37,13 +37,13 @@ void TFgame::SurfaceMouseDown(platform::MouseButton, platform::Point at) {
 
 void TFgame::selectTile(const ClickResult& click) {
   takeMarkerUnder(Surface.Canvas());
-  const platform::Point marker = MarkerCorner(click.c, click.r, click.layer);
+  const platform::Point marker = MarkerCorner(click.tile);
   Surface.Canvas().DrawTransparent(marker.x, marker.y, CurImage.Picture);
 }
 
 void TFgame::removePair(const ClickResult& click) {
   // The second tile's marker shows until the board is composed again.
-  const platform::Point marker = MarkerCorner(click.c, click.r, click.layer);
+  const platform::Point marker = MarkerCorner(click.tile);
   Surface.Canvas().DrawTransparent(marker.x, marker.y, CurImage.Picture);
   BuildPiecesToSurface();
   showScore();

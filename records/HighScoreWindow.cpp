@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "rules/ScoreTable.h"
+#include "services/DataFolder.h"
 #include "services/DataModule.h"
 
 TFhighScores::TFhighScores(platform::Application& app, TDataEvents& data)
@@ -32,12 +33,12 @@ TFhighScores::TFhighScores(platform::Application& app, TDataEvents& data)
 }
 
 std::string TFhighScores::fileName() const {
-  return data_.DataDir + "EditorGraphics.dat";
+  return HighScoreFile(data_.DataDir);
 }
 
 void TFhighScores::recordEntries(const std::string& ifLost) {
   try {
-    ScoreLists written = RecordEntries(fileName(), data_.DataDir + "EditorGraphics.lock", unsaved_,
+    ScoreLists written = RecordEntries(fileName(), HighScoreLockFile(data_.DataDir), unsaved_,
                                        {ListNames.Items(), ListScores.Items()});
     unsaved_.clear();
     rebuilt_ = false;

@@ -2,6 +2,7 @@
 
 #include "records/SaveList.h"
 #include "rules/SaveFile.h"
+#include "services/DataFolder.h"
 #include "services/DataModule.h"
 
 TFloadgame::TFloadgame(platform::Application& app, TDataEvents& data)
@@ -18,12 +19,12 @@ TFloadgame::TFloadgame(platform::Application& app, TDataEvents& data)
 }
 
 void TFloadgame::FormCreate() {
-  FLBload.SetDirectory(SavesFolder(data_));
+  FLBload.SetDirectory(SavesFolder(data_.DataDir));
   data_.LoadJPEGWhileShown(*this, "BGloadgame", Backimage.Picture);
 }
 
 void TFloadgame::FormShow() {
-  RefreshSaveList(FLBload, SavesFolder(data_));
+  RefreshSaveList(FLBload, SavesFolder(data_.DataDir));
   SetFocus(&FLBload);
   Lnote.SetCaption(FLBload.Count() == 0 ? "No saved games." : "");
 }

@@ -6,6 +6,7 @@
 #include "platform/TextFile.h"
 #include "records/SaveList.h"
 #include "rules/SaveFile.h"
+#include "services/DataFolder.h"
 #include "services/DataModule.h"
 
 TFsavegame::TFsavegame(platform::Application& app, TDataEvents& data)
@@ -24,12 +25,12 @@ TFsavegame::TFsavegame(platform::Application& app, TDataEvents& data)
 }
 
 void TFsavegame::FormCreate() {
-  FLBsavedgames.SetDirectory(SavesFolder(data_));
+  FLBsavedgames.SetDirectory(SavesFolder(data_.DataDir));
   data_.LoadJPEGWhileShown(*this, "BGsavegame", Backimage.Picture);
 }
 
 void TFsavegame::FormShow() {
-  RefreshSaveList(FLBsavedgames, SavesFolder(data_));
+  RefreshSaveList(FLBsavedgames, SavesFolder(data_.DataDir));
   SetFocus(&EDnameOfSave);
 }
 
@@ -67,7 +68,7 @@ void TFsavegame::CMDokClick() {
   // A listed save is replaced in its own file, whatever the case of its extension and the
   // length of a name given outside the game; a new name must make a plain file name, so
   // that a save never leaves the Saves folder.
-  const std::string folder = SavesFolder(data_);
+  const std::string folder = SavesFolder(data_.DataDir);
   std::string file = ListedSaveFile(FLBsavedgames, name);
   if (file.empty()) {
     if (const auto fault = SaveNameFault(name)) {

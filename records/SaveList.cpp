@@ -2,12 +2,6 @@
 
 #include <algorithm>
 
-#include "services/DataModule.h"
-
-std::string SavesFolder(const TDataEvents& data) {
-  return data.DataDir + "Saves/";
-}
-
 void StyleSaveList(platform::FileListBox& list) {
   list.BackColor = platform::colors::Black;
   list.Font.color = platform::colors::White;

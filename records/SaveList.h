@@ -1,13 +1,9 @@
 #pragma once
-// What the save and load dialogs share: the folder of the saves and its list of bare names.
+// What the save and load dialogs share: the list of the saves folder's bare names.
 #include <string>
 
 #include "platform/FileListBox.h"
 
-class TDataEvents;
-
-// DataDir + "Saves/".
-std::string SavesFolder(const TDataEvents& data);
 // The dialogs' look of the list: white text on black, rows 16 pixels high.
 void StyleSaveList(platform::FileListBox& list);
 // Reads the folder again and cuts ".sav" off every name; none is selected. A folder that

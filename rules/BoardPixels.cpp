@@ -6,13 +6,13 @@ constexpr int kBlockInset = 2;
 constexpr int kBlockSize = 37;
 }  // namespace
 
-platform::Point TileCorner(int c, int r, int layer) {
-  return {40 * c + 3 * layer + 37, 40 * r - 5 * layer + 15};
+platform::Point TileCorner(TilePlace tile) {
+  return {40 * tile.c + 3 * tile.layer + 37, 40 * tile.r - 5 * tile.layer + 15};
 }
 
-platform::Point MarkerCorner(int c, int r, int layer) {
-  const platform::Point tile = TileCorner(c, r, layer);
-  return {tile.x + 6, tile.y + 3};
+platform::Point MarkerCorner(TilePlace tile) {
+  const platform::Point corner = TileCorner(tile);
+  return {corner.x + 6, corner.y + 3};
 }
 
 platform::Point SheetCell(int kind) {
@@ -34,7 +34,7 @@ Cell HitStack(const BoardGrid& board, platform::Point at) {
     if (cell.c < 1 || cell.c > kColumns || cell.r < 1 || cell.r > kRows ||
         board(cell.c, cell.r, l) == 0)
       continue;
-    const platform::Point corner = TileCorner(cell.c, cell.r, l);
+    const platform::Point corner = TileCorner({cell.c, cell.r, l});
     const platform::Rect block{corner.x + kBlockInset, corner.y + kBlockInset, kBlockSize,
                                kBlockSize};
     if (block.contains(at)) return cell;

@@ -2,11 +2,11 @@
 // Where the board lies on the surface: tile corners, the selection marker, the faces in a
 // tile sheet, and which stack a click takes.
 #include "platform/Geometry.h"
-#include "rules/Board.h"
+#include "rules/BoardGrid.h"
 
 // Surface pixels of a tile's top-left corner and of its selection marker.
-platform::Point TileCorner(int c, int r, int layer);
-platform::Point MarkerCorner(int c, int r, int layer);
+platform::Point TileCorner(TilePlace tile);
+platform::Point MarkerCorner(TilePlace tile);
 // Where the face of a kind lies in a tile sheet.
 platform::Point SheetCell(int kind);
 

@@ -1,6 +1,6 @@
 #pragma once
 // The keyboard cursor: which stack the arrow keys lead to.
-#include "rules/Board.h"
+#include "rules/BoardGrid.h"
 
 enum class CursorMove { Left, Right, Up, Down };
 

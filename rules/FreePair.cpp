@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "rules/Points.h"
+
 std::optional<TilePair> FindFreePair(const BoardGrid& board) {
   // The first free tile seen of each face, waiting for its partner.
   std::array<std::optional<TilePlace>, kMaxKinds + 2> seen{};

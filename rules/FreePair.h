@@ -2,12 +2,7 @@
 // A pair the player could take now: two free top tiles of the same face.
 #include <optional>
 
-#include "rules/Board.h"
-
-struct TilePlace {
-  int c = 0, r = 0, layer = 0;
-  bool operator==(const TilePlace&) const = default;
-};
+#include "rules/BoardGrid.h"
 
 struct TilePair {
   TilePlace first, second;

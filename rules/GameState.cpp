@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "rules/Deal.h"
 #include "rules/GameTexts.h"
+#include "rules/Points.h"
 
 int PieceInterval(int difficulty) {
   return 14000 - 3500 * difficulty;
@@ -81,13 +83,9 @@ bool IsStalled(const GameState& state) {
 
 namespace {
 
-bool sameTile(const GameState& state, Cell hit, int layer) {
-  return hit.c == state.SelCol && hit.r == state.SelRow && layer == state.SelLayer;
-}
-
-void removePair(GameState& state, Cell hit, int layer, ClickResult& result) {
-  state.Board(hit.c, hit.r, layer) = 0;
-  state.Board(state.SelCol, state.SelRow, state.SelLayer) = 0;
+void removePair(GameState& state, TilePlace second, ClickResult& result) {
+  state.Board(second) = 0;
+  state.Board(SelectedTile(state)) = 0;
   state.PieceSelected = false;
   state.PieceCount -= 2;
   result.points = PairPoints(state.Difficulty, state.PieceCount, state.Seconds);
@@ -117,9 +115,7 @@ ClickResult ClickCell(GameState& state, Cell hit) {
   const bool onBoard = hit.c >= 1 && hit.c <= kColumns && hit.r >= 1 && hit.r <= kRows;
   const int top = onBoard ? state.Board.TopLayer(hit.c, hit.r) : 0;
   if (top == 0 || IsBlocked(state.Board, hit.c, hit.r, top)) return endSelection();
-  result.c = hit.c;
-  result.r = hit.r;
-  result.layer = top;
+  result.tile = {hit.c, hit.r, top};
   if (!state.PieceSelected) {
     state.SelCol = static_cast<std::int8_t>(hit.c);
     state.SelRow = static_cast<std::int8_t>(hit.r);
@@ -129,10 +125,10 @@ ClickResult ClickCell(GameState& state, Cell hit) {
     return result;
   }
   // The selected tile was free when it was selected and is not tested again.
-  if (sameTile(state, hit, top) ||
-      state.Board(hit.c, hit.r, top) != state.Board(state.SelCol, state.SelRow, state.SelLayer))
+  const TilePlace selected = SelectedTile(state);
+  if (result.tile == selected || state.Board(result.tile) != state.Board(selected))
     return endSelection();
-  removePair(state, hit, top, result);
+  removePair(state, result.tile, result);
   return result;
 }
 
@@ -142,7 +138,7 @@ TickResult Tick(GameState& state, int intervalMs, Pcg32& random) {
   state.Seconds += intervalMs / 1000;
   const auto spot = FindDropSpot(state.Board, state.TileQueue[0], KeptCell(state), random);
   if (spot) {
-    state.Board(spot->c, spot->r, spot->layer) = TakeTile(state.TileQueue, state.KindCount, random);
+    state.Board(*spot) = TakeTile(state.TileQueue, state.KindCount, random);
     ++state.PieceCount;
     result.spot = *spot;
     result.outcome = TickOutcome::Dropped;

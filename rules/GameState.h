@@ -6,10 +6,13 @@
 #include <optional>
 #include <string>
 
-#include "rules/Board.h"
+#include "rules/BoardGrid.h"
+#include "rules/Drops.h"
 #include "rules/FreePair.h"
+#include "rules/Layout.h"
 #include "rules/Random.h"
 #include "rules/SaveFile.h"
+#include "rules/TileQueue.h"
 
 // How a game ended: won, lost at the loss limit, or lost because it could no longer change.
 enum class GameEnd { None, Won, LostAtLimit, LostStalled };
@@ -52,6 +55,11 @@ void LoadSavedGame(GameState& state, const SavedGame& saved, Pcg32& random);
 // What a save of the game keeps.
 SavedGame SnapshotOf(const GameState& state);
 
+// The tile the Sel fields name.
+inline TilePlace SelectedTile(const GameState& state) {
+  return {state.SelCol, state.SelRow, state.SelLayer};
+}
+
 // The tiles on the board are in the last tenth before the loss limit.
 bool NearLossLimit(const GameState& state);
 // The cell the piece timer keeps off: the selected tile's, while one is selected.
@@ -70,7 +78,7 @@ struct ClickResult {
   // The click sound plays: every click on a running game.
   bool sound = false;
   // The tile selected, or the second tile of a removed pair.
-  int c = 0, r = 0, layer = 0;
+  TilePlace tile;
   std::int32_t points = 0;
   // The text for the comment line; empty leaves it as it is.
   std::string comment;
@@ -84,7 +92,8 @@ enum class TickOutcome { Nothing, Dropped, Lost };
 
 struct TickResult {
   TickOutcome outcome = TickOutcome::Nothing;
-  DropSpot spot;
+  // Where the tile fell.
+  TilePlace spot;
   std::string comment;
 };
 

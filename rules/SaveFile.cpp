@@ -13,7 +13,7 @@
 
 namespace {
 constexpr std::size_t kLines = 17;
-constexpr std::string_view kKind = "saved game";
+constexpr LayoutUse kKind = LayoutUse::SavedGame;
 }  // namespace
 
 Layout LayoutOfBoard(const BoardGrid& board, std::int32_t pieceCount) {

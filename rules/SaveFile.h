@@ -8,7 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "rules/Board.h"
+#include "rules/BoardGrid.h"
+#include "rules/LayoutFile.h"
 
 inline constexpr std::size_t kSaveNameLength = 30;
 

@@ -3,6 +3,7 @@
 #include "platform/Errors.h"
 #include "platform/TextFile.h"
 #include "platform/Utf8.h"
+#include "services/DataFolder.h"
 #include "services/DataModule.h"
 
 TFinstructions::TFinstructions(platform::Application& app, TDataEvents& data)
@@ -18,7 +19,7 @@ TFinstructions::TFinstructions(platform::Application& app, TDataEvents& data)
 void TFinstructions::FormCreate() {
   CMDback.LoadButtonPicture("ButtonBack");
   data_.LoadJPEGWhileShown(*this, "BGinstructions", Backimage.Picture);
-  const std::string path = data_.DataDir + "Instructions.txt";
+  const std::string path = HelpFile(data_.DataDir);
   std::string text;
   try {
     text = platform::ReadWholeFile(path, platform::kHelpTextLimit);

@@ -1,6 +1,7 @@
 #include "screens/MainMenuWindow.h"
 
 #include "platform/Application.h"
+#include "services/DataFolder.h"
 #include "services/DataModule.h"
 
 namespace {
@@ -29,7 +30,7 @@ TFmainmenu::TFmainmenu(platform::Application& app, TDataEvents& data)
 void TFmainmenu::FormCreate() {
   data_.LoadJPEGFromRes("MainMenu", Unit.MenuPicture);
   data_.LoadJPEGFromRes("MenuGlyphs", Unit.GlyphBitmap);
-  MenuPlayer.FileName = data_.DataDir + "Musics/Spanish ladies.mid";
+  MenuPlayer.FileName = MenuMusicFile(data_.DataDir);
   // Missing music is reported once; the menu and the display switch go on without it. The
   // synthesizer starts once the first frame shows, which it need not wait for.
   app().AfterFirstFrame([this] {

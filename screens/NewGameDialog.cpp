@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "services/DataFolder.h"
 #include "services/DataModule.h"
 
 namespace {
@@ -26,7 +27,7 @@ TFnewgame::TFnewgame(platform::Application& app, TDataEvents& data)
 void TFnewgame::FormCreate() {
   CMDok.LoadButtonPicture("ButtonOk");
   CMDcancel.LoadButtonPicture("ButtonCancel");
-  FLBlayout.SetDirectory(data_.DataDir + "Layout/");
+  FLBlayout.SetDirectory(LayoutsFolder(data_.DataDir));
   data_.LoadJPEGWhileShown(*this, "BGnewgame", Backimage.Picture);
 }
 

@@ -7,6 +7,7 @@
 #include "platform/Resources.h"
 #include "rules/DisplayModes.h"
 #include "rules/ScrambledLines.h"
+#include "services/DataFolder.h"
 
 TDataEvents::TDataEvents(platform::Application& app) : DataModule(app) {
   app.OnDeactivate = [this] { ApplicationEventDeactivate(); };
@@ -20,7 +21,7 @@ TDataEvents::~TDataEvents() {
 
 void TDataEvents::DataModuleCreate() {
   DataDir = std::filesystem::current_path().string() + "/";
-  Settings.Load(app(), DataDir + "Settings.txt");
+  Settings.Load(app(), SettingsFile(DataDir));
 }
 
 void TDataEvents::LoadJPEGFromRes(std::string_view Name, platform::Bitmap& Graphic) const {

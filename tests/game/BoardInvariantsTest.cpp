@@ -8,9 +8,9 @@
 
 namespace {
 
-class Invariants : public GameFixture {};
+class BoardInvariantsTest : public GameFixture {};
 
-TEST_F(Invariants, HoldAfterADealAndBreakOnEveryKindOfDamage) {
+TEST_F(BoardInvariantsTest, HoldAfterADealAndBreakOnEveryKindOfDamage) {
   const std::string layout = dir.path() + "Layout/Pyramid.slo";
   const struct {
     const char* name;

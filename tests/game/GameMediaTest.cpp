@@ -9,7 +9,7 @@
 
 namespace {
 
-TEST(GameWindowMedia, MissingMusicIsReportedOnceAndTheGamePlays) {
+TEST(GameMedia, MissingMusicIsReportedOnceAndTheGamePlays) {
   TempDir dir;
   std::filesystem::copy(QUORVEL_SOURCE_DIR "/data", dir.path(),
                         std::filesystem::copy_options::recursive);

@@ -260,7 +260,7 @@ TEST_F(GameWindow, EndingASelectionAfterAThemeChangeShowsTheNewTheme) {
   ASSERT_FALSE(game().State.PieceSelected);
   const platform::Bitmap shown = SurfacePixels();
   game().BuildPiecesToSurface();
-  const platform::Point marker = MarkerCorner(1, 1, 1);
+  const platform::Point marker = MarkerCorner({1, 1, 1});
   for (int y = marker.y; y < marker.y + 30; ++y)
     for (int x = marker.x; x < marker.x + 32; ++x)
       ASSERT_EQ(shown.Pixel(x, y), SurfacePixels().Pixel(x, y)) << x << "," << y;

@@ -34,12 +34,9 @@ class Helps : public GameFixture {
   platform::Color framePixel(platform::Point onSurface) {
     return t.app().Frame().Pixel(onSurface.x, onSurface.y + kMenuBar);
   }
-  static platform::Point hintMarkPixel(int c, int r, int layer) {
-    const platform::Point tile = TileCorner(c, r, layer);
-    return {tile.x, tile.y};
-  }
+  static platform::Point hintMarkPixel(TilePlace tile) { return TileCorner(tile); }
   static platform::Point cursorMarkPixel(int c, int r, int layer) {
-    const platform::Point tile = TileCorner(c, r, layer);
+    const platform::Point tile = TileCorner({c, r, layer});
     return {tile.x - 5, tile.y - 5};
   }
   void pointCursorAt(int c, int r) {
@@ -160,7 +157,7 @@ TEST_F(Helps, TheHintMarksAFreePairAndCostsItsPointsButNeverBelowNothing) {
     const auto pair = FindFreePair(game().State.Board);
     if (pair) {
       for (const TilePlace& tile : {pair->first, pair->second}) {
-        const platform::Point mark = hintMarkPixel(tile.c, tile.r, tile.layer);
+        const platform::Point mark = hintMarkPixel(tile);
         EXPECT_EQ(framePixel(mark), kHint) << test.what;
         EXPECT_EQ(game().Surface.Pixels().Pixel(mark.x, mark.y), surface.Pixel(mark.x, mark.y))
             << test.what << ": the marks are painted over the surface, never into it";
@@ -173,7 +170,7 @@ TEST_F(Helps, TheHintMarksAFreePairAndCostsItsPointsButNeverBelowNothing) {
 TEST_F(Helps, TheHintsMarksGoAfterAMomentOrAtTheNextClickOrTick) {
   SetBoard(board);
   const TilePlace first = FindFreePair(game().State.Board)->first;
-  const platform::Point mark = hintMarkPixel(first.c, first.r, first.layer);
+  const platform::Point mark = hintMarkPixel(first);
   const platform::Color under = framePixel(mark);
   const struct {
     const char* what;

@@ -89,19 +89,17 @@ TEST_F(Play, AClickTakesTheTileDrawnUnderThePointer) {
   const struct {
     const char* where;
     platform::Point at;  // window pixels, below the menu bar
-    int c, r, layer;
+    TilePlace tile;
   } clicks[] = {
-      {"top of the high face", {270, 153}, 5, 4, 5},
-      {"right edge of the high face", {288, 175}, 5, 4, 5},
-      {"the tile beside it", {300, 200}, 6, 4, 1},
-      {"just above the high face", {270, 150}, 5, 3, 2},
+      {"top of the high face", {270, 153}, {5, 4, 5}},
+      {"right edge of the high face", {288, 175}, {5, 4, 5}},
+      {"the tile beside it", {300, 200}, {6, 4, 1}},
+      {"just above the high face", {270, 150}, {5, 3, 2}},
   };
   for (const auto& click : clicks) {
     t.Click(click.at.x, click.at.y + platform::MenuBar::kHeight);
     EXPECT_TRUE(game().State.PieceSelected) << click.where;
-    EXPECT_EQ(game().State.SelCol, click.c) << click.where;
-    EXPECT_EQ(game().State.SelRow, click.r) << click.where;
-    EXPECT_EQ(game().State.SelLayer, click.layer) << click.where;
+    EXPECT_EQ(SelectedTile(game().State), click.tile) << click.where;
     t.Click(click.at.x, click.at.y + platform::MenuBar::kHeight);  // let it go
     EXPECT_FALSE(game().State.PieceSelected) << click.where;
   }
@@ -110,8 +108,8 @@ TEST_F(Play, AClickTakesTheTileDrawnUnderThePointer) {
 TEST_F(Play, EndingASelectionPutsBackTheExactPixels) {
   const platform::Bitmap before = game().Surface.Pixels();
   ClickCell(1, 2);
-  EXPECT_NE(game().Surface.Pixels().Pixel(MarkerCorner(1, 2, 1).x, MarkerCorner(1, 2, 1).y),
-            before.Pixel(MarkerCorner(1, 2, 1).x, MarkerCorner(1, 2, 1).y));
+  EXPECT_NE(game().Surface.Pixels().Pixel(MarkerCorner({1, 2, 1}).x, MarkerCorner({1, 2, 1}).y),
+            before.Pixel(MarkerCorner({1, 2, 1}).x, MarkerCorner({1, 2, 1}).y));
   ClickCell(1, 2);
   const auto& after = game().Surface.Pixels();
   for (int y = 0; y < after.height(); ++y)

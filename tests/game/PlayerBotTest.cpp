@@ -6,12 +6,12 @@
 
 namespace {
 
-class Bot : public GameFixture {
+class PlayerBotTest : public GameFixture {
  protected:
   PlayerBot bot{t, game()};
 };
 
-TEST_F(Bot, FindsOnlyFreePairsOfOneKind) {
+TEST_F(PlayerBotTest, FindsOnlyFreePairsOfOneKind) {
   StartGame(dir.path() + "Layout/Pyramid.slo", 1);
   // Kind 3 at both ends of a row is free; kind 4 in the middle of a full row is not.
   SetBoard({{1, 1, 1, 3}, {2, 1, 1, 4}, {3, 1, 1, 4}, {4, 1, 1, 3}, {9, 9, 1, 5}});
@@ -23,7 +23,7 @@ TEST_F(Bot, FindsOnlyFreePairsOfOneKind) {
   EXPECT_FALSE(bot.FindFreePair()) << "the second 3 and the first 4 are hemmed in";
 }
 
-TEST_F(Bot, PairsThroughTheWindowsClicks) {
+TEST_F(PlayerBotTest, PairsThroughTheWindowsClicks) {
   StartGame(dir.path() + "Layout/Pyramid.slo", 1);
   SetBoard({{1, 1, 1, 3}, {2, 1, 1, 4}, {3, 1, 1, 4}, {4, 1, 1, 3}, {9, 9, 1, 5}});
   ASSERT_TRUE(bot.PlayPair());
@@ -32,7 +32,7 @@ TEST_F(Bot, PairsThroughTheWindowsClicks) {
   EXPECT_GT(game().State.Score, 0);
 }
 
-TEST_F(Bot, PlaysASmallLayoutAtNoviceToItsEndWhileTilesDrop) {
+TEST_F(PlayerBotTest, PlaysASmallLayoutAtNoviceToItsEndWhileTilesDrop) {
   // Four rows of six: the inner tiles of a row are hemmed in until their neighbours go.
   std::vector<std::string> rows(kRows, std::string(kColumns, '0'));
   for (const int r : {0, 2, 4, 6}) rows[r] = "1111110000000000";

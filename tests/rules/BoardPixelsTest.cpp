@@ -20,10 +20,10 @@ BoardGrid stacksOf(const Heights& heights) {
 }
 
 TEST(BoardPixels, CornersCellsAndGridHits) {
-  EXPECT_EQ(TileCorner(1, 1, 1), (platform::Point{80, 50}));
-  EXPECT_EQ(TileCorner(1, 1, 5), (platform::Point{92, 30}));
-  EXPECT_EQ(TileCorner(16, 12, 1), (platform::Point{680, 490}));
-  EXPECT_EQ(MarkerCorner(5, 4, 2), (platform::Point{249, 168}));
+  EXPECT_EQ(TileCorner({1, 1, 1}), (platform::Point{80, 50}));
+  EXPECT_EQ(TileCorner({1, 1, 5}), (platform::Point{92, 30}));
+  EXPECT_EQ(TileCorner({16, 12, 1}), (platform::Point{680, 490}));
+  EXPECT_EQ(MarkerCorner({5, 4, 2}), (platform::Point{249, 168}));
   EXPECT_EQ(SheetCell(1), (platform::Point{0, 0}));
   EXPECT_EQ(SheetCell(7), (platform::Point{0, 40}));
   EXPECT_EQ(SheetCell(35), (platform::Point{160, 200}));
@@ -84,7 +84,7 @@ TEST(BoardPixels, EveryPixelIsTakenForTheTileSeenThere) {
     for (int r = 1; r <= kRows; ++r)
       for (int c = kColumns; c >= 1; --c)
         for (int l = 1; l <= grid.TopLayer(c, r); ++l) {
-          const platform::Point corner = TileCorner(c, r, l);
+          const platform::Point corner = TileCorner({c, r, l});
           for (int y = corner.y + 2; y <= corner.y + 38; ++y)
             for (int x = corner.x + 2; x <= corner.x + 38; ++x)
               painted[y * kWidth + x] = Cell{c, r};

@@ -12,7 +12,7 @@ BoardGrid stacksAt(const std::vector<Cell>& cells) {
   return board;
 }
 
-TEST(KeyboardCursor, MovesToTheNearestStackThatWayAndStaysAtTheEdge) {
+TEST(Cursor, MovesToTheNearestStackThatWayAndStaysAtTheEdge) {
   // Row 6: stacks in columns 1, 4 and 16; one above in column 5, one below in column 9.
   const BoardGrid board = stacksAt({{1, 6}, {4, 6}, {16, 6}, {5, 2}, {9, 11}, {16, 12}});
   const struct {
@@ -41,7 +41,7 @@ TEST(KeyboardCursor, MovesToTheNearestStackThatWayAndStaysAtTheEdge) {
   }
 }
 
-TEST(KeyboardCursor, StartsOnTheFirstStackInReadingOrder) {
+TEST(Cursor, StartsOnTheFirstStackInReadingOrder) {
   const Cell first = FirstStack(stacksAt({{9, 7}, {3, 8}, {12, 3}}));
   EXPECT_EQ(first.c, 12);
   EXPECT_EQ(first.r, 3);

@@ -34,7 +34,7 @@ Layout LayoutOf(const std::vector<std::string>& rows) {
   return layout;
 }
 
-TEST(ClickCell, SelectsFreeTilesPairsTheSameKindAndSaysWhatHappened) {
+TEST(GameState, SelectsFreeTilesPairsTheSameKindAndSaysWhatHappened) {
   // Row 2: stacks of heights 1, 2, 1 in columns 1..3 (the middle top is free); row 4: a tile
   // hemmed in at column 8; a lone tile in column 16; a pair of kind 7 in row 8.
   GameState state = GameOn({{1, 2, 1, 5},
@@ -84,8 +84,7 @@ TEST(ClickCell, SelectsFreeTilesPairsTheSameKindAndSaysWhatHappened) {
   // 10 x 2 + 8 tiles left - 35 div 5.
   EXPECT_EQ(pair.points, 21);
   EXPECT_EQ(pair.comment, "8 pieces on the board. 21 points.");
-  EXPECT_EQ(pair.c, 12);
-  EXPECT_EQ(pair.r, 8);
+  EXPECT_EQ(pair.tile, (TilePlace{12, 8, 1}));
   EXPECT_EQ(state.Score, 21);
   EXPECT_EQ(state.Board(8, 8, 1), 0);
   EXPECT_EQ(state.Board(12, 8, 1), 0);
@@ -93,7 +92,7 @@ TEST(ClickCell, SelectsFreeTilesPairsTheSameKindAndSaysWhatHappened) {
   EXPECT_EQ(BrokenInvariant(state), "");
 }
 
-TEST(ClickCell, TheLastPairWinsAndAPausedGameIgnoresClicks) {
+TEST(GameState, TheLastPairWinsAndAPausedGameIgnoresClicks) {
   GameState state = GameOn({{3, 3, 1, 4}, {10, 3, 1, 4}, {5, 9, 1, 2}});
   state.Seconds = 500;
   ClickCell(state, {3, 3});
@@ -108,7 +107,7 @@ TEST(ClickCell, TheLastPairWinsAndAPausedGameIgnoresClicks) {
   EXPECT_FALSE(state.PieceSelected);
 }
 
-TEST(Tick, DropsOnlyWhereTheRulesAllowAndLosesAtTheLimit) {
+TEST(GameState, DropsOnlyWhereTheRulesAllowAndLosesAtTheLimit) {
   Pcg32 random(5);
   // The head's own kind on both stacks, whose tops make a free pair.
   GameState blocked = GameOn({{4, 4, 1, 3}, {9, 9, 1, 3}});
@@ -149,7 +148,7 @@ Tiles TwoFullStacks() {
   return tiles;
 }
 
-TEST(Tick, AGameThatCanNoLongerChangeIsLostAtOnceWithWhatATickSays) {
+TEST(GameState, AGameThatCanNoLongerChangeIsLostAtOnceWithWhatATickSays) {
   Pcg32 random(6);
   GameState state = GameOn(TwoFullStacks());
   EXPECT_TRUE(IsStalled(state));
@@ -162,7 +161,7 @@ TEST(Tick, AGameThatCanNoLongerChangeIsLostAtOnceWithWhatATickSays) {
   EXPECT_EQ(BrokenInvariant(state), "");
 }
 
-TEST(ClickCell, APairThatLeavesAGameUnableToChangeLosesIt) {
+TEST(GameState, APairThatLeavesAGameUnableToChangeLosesIt) {
   Tiles tiles = TwoFullStacks();
   tiles.emplace_back(5, 7, 1, 9);
   tiles.emplace_back(11, 7, 1, 9);
@@ -179,7 +178,7 @@ TEST(ClickCell, APairThatLeavesAGameUnableToChangeLosesIt) {
 
 // Two full stacks of five: the game can change only while their tops make a pair, since
 // neither stack can take a tile.
-TEST(DealLayout, ADealThatCanNeverChangeIsLostAtOnce) {
+TEST(GameState, ADealThatCanNeverChangeIsLostAtOnce) {
   int lost = 0;
   for (std::uint64_t seed = 0; seed < 30; ++seed) {
     GameState state;
@@ -196,7 +195,7 @@ TEST(DealLayout, ADealThatCanNeverChangeIsLostAtOnce) {
   EXPECT_LT(lost, 30);
 }
 
-TEST(Tick, KeepsOffTheSelectedCellOnlyWhileATileIsSelected) {
+TEST(GameState, KeepsOffTheSelectedCellOnlyWhileATileIsSelected) {
   Pcg32 random(8);
   // The queue gives kind 3 first: B takes one and then no more, A only while let go.
   GameState state = GameOn({{1, 1, 1, 5}, {16, 12, 1, 6}});
@@ -222,7 +221,7 @@ TEST(Tick, KeepsOffTheSelectedCellOnlyWhileATileIsSelected) {
   EXPECT_EQ(NoFreePairNote(state), "") << "both tops are now of kind 3";
 }
 
-TEST(PauseGame, PausesAndContinuesButAnEndedGameStaysPaused) {
+TEST(GameState, PausesAndContinuesButAnEndedGameStaysPaused) {
   GameState state = GameOn({{3, 3, 1, 4}, {10, 3, 1, 4}});
   EXPECT_EQ(PauseGame(state, true), "The game is paused");
   EXPECT_TRUE(state.Paused);
@@ -236,7 +235,7 @@ TEST(PauseGame, PausesAndContinuesButAnEndedGameStaysPaused) {
   EXPECT_TRUE(state.Paused);
 }
 
-TEST(TakeHint, CostsWhatItsPairWouldScoreButNeverMoreThanTheScore) {
+TEST(GameState, CostsWhatItsPairWouldScoreButNeverMoreThanTheScore) {
   const struct {
     std::int32_t score, cost;
     const char* comment;

@@ -7,14 +7,14 @@
 namespace {
 
 // The reference generator's first outputs for seed 42 on stream 54.
-TEST(Pcg32, GivesTheReferenceSequence) {
+TEST(Random, GivesTheReferenceSequence) {
   Pcg32 random(42, 54);
   for (const std::uint32_t expected :
        {0xa15c02b7u, 0x7b47f409u, 0xba1d3330u, 0x83d2f293u, 0xbfa4784bu, 0xcbed606eu})
     EXPECT_EQ(random.Next(), expected);
 }
 
-TEST(Pcg32, ASeedRepeatsItsSequenceAndSeedsDiffer) {
+TEST(Random, ASeedRepeatsItsSequenceAndSeedsDiffer) {
   Pcg32 first(7), again(7), other(8);
   int differing = 0;
   for (int i = 0; i < 100; ++i) {
@@ -25,7 +25,7 @@ TEST(Pcg32, ASeedRepeatsItsSequenceAndSeedsDiffer) {
   EXPECT_GT(differing, 90);
 }
 
-TEST(Pcg32, RandomIsZeroForNoChoiceAndUniformOverTheRange) {
+TEST(Random, RandomIsZeroForNoChoiceAndUniformOverTheRange) {
   Pcg32 random(1);
   for (const int n : {0, -1, -100, 1}) EXPECT_EQ(random.Random(n), 0) << n;
   // Draws from a range that 2^32 does not divide: the rejection keeps every value equally

@@ -22,7 +22,7 @@ ScoreLists tenToHundred() {
   return table;
 }
 
-TEST(HighScoreTable, AnOfferEntersAboveEveryScoreItDoesNotFallShortOf) {
+TEST(ScoreTable, AnOfferEntersAboveEveryScoreItDoesNotFallShortOf) {
   const struct {
     std::int32_t offer;
     std::optional<int> place;
@@ -57,7 +57,7 @@ TEST(HighScoreTable, AnOfferEntersAboveEveryScoreItDoesNotFallShortOf) {
   }
 }
 
-TEST(HighScoreTable, ABadOrMissingScoreRaisesTheRunTimesError) {
+TEST(ScoreTable, ABadOrMissingScoreRaisesTheRunTimesError) {
   ScoreLists table = tenToHundred();
   table.scores[3] = "7O";
   EXPECT_NO_THROW(FindPlace(table.scores, 95)) << "places above the bad one are not read";
@@ -66,7 +66,7 @@ TEST(HighScoreTable, ABadOrMissingScoreRaisesTheRunTimesError) {
   EXPECT_EQ(ErrorOf([&] { FindPlace(table.scores, 50); }), "List index out of bounds (9)");
 }
 
-TEST(HighScoreTable, RebuildingGivesTenWellFormedPlacesAndNamesTheFirstFault) {
+TEST(ScoreTable, RebuildingGivesTenWellFormedPlacesAndNamesTheFirstFault) {
   const struct {
     const char* what;
     Texts scores;
@@ -101,7 +101,7 @@ TEST(HighScoreTable, RebuildingGivesTenWellFormedPlacesAndNamesTheFirstFault) {
   }
 }
 
-TEST(HighScoreTable, ARebuiltTableIsBestFirstSoALaterWinFindsItsPlace) {
+TEST(ScoreTable, ARebuiltTableIsBestFirstSoALaterWinFindsItsPlace) {
   ScoreLists table{{"A", "B", "C", "D", "E", "F", "G", "H", "I", "J"},
                    {"100", "lots", "80", "80", "60", "50", "40", "30", "20", "10"}};
   ASSERT_TRUE(RebuildScoreLists(table));
@@ -114,7 +114,7 @@ TEST(HighScoreTable, ARebuiltTableIsBestFirstSoALaterWinFindsItsPlace) {
   EXPECT_EQ(table.scores, (Texts{"100", "80", "80", "60", "55", "50", "40", "30", "20", "10"}));
 }
 
-TEST(HighScoreFile, TwentyScrambledLinesThatReadBackWhole) {
+TEST(ScoreTable, TwentyScrambledLinesThatReadBackWhole) {
   TempDir dir;
   const std::string path = dir.path() + "EditorGraphics.dat";
   ScoreLists table = tenToHundred();
@@ -138,7 +138,7 @@ TEST(HighScoreFile, TwentyScrambledLinesThatReadBackWhole) {
 
 // An older table keeps its names in Windows-1252: they show their letters, and only the
 // next write of the table turns them into UTF-8.
-TEST(HighScoreFile, NamesInWindows1252AreReadAsTheirLetters) {
+TEST(ScoreTable, NamesInWindows1252AreReadAsTheirLetters) {
   TempDir dir;
   const std::string path = dir.path() + "EditorGraphics.dat";
   Texts lines;

@@ -5,7 +5,7 @@
 
 namespace {
 
-TEST(Crypt, ComplementsEachByteUpToTheEnds) {
+TEST(ScrambledLines, ComplementsEachByteUpToTheEnds) {
   using namespace std::string_literals;
   const struct {
     const char* name;
@@ -24,13 +24,13 @@ TEST(Crypt, ComplementsEachByteUpToTheEnds) {
   for (const auto& c : cases) EXPECT_EQ(Crypt(c.line), c.expected) << c.name;
 }
 
-TEST(Crypt, LeavesItsArgumentAlone) {
+TEST(ScrambledLines, LeavesItsArgumentAlone) {
   const std::string line = "abc";
   (void)Crypt(line);
   EXPECT_EQ(line, "abc");
 }
 
-TEST(ScrambledFile, BringsBackEveryUtf8Line) {
+TEST(ScrambledLines, BringsBackEveryUtf8Line) {
   TempDir dir;
   const std::string path = dir.path() + "lines.dat";
   // 0xE5 scrambles to byte 26 and 0xF2 to CR: neither may end a line or the file.

@@ -10,7 +10,7 @@
 #include <functional>
 
 #include "platform/TextFile.h"
-#include "rules/Board.h"
+#include "rules/LayoutFile.h"
 #include "rules/SaveFile.h"
 #include "rules/ScoreTable.h"
 #include "rules/Settings.h"

@@ -1,0 +1,46 @@
+#include "services/DataFolder.h"
+
+namespace {
+
+std::string musicFile(const std::string& dataDir, const std::string& name) {
+  return dataDir + "Musics/" + name;
+}
+
+}  // namespace
+
+std::string LayoutsFolder(const std::string& dataDir) {
+  return dataDir + "Layout/";
+}
+
+std::string SavesFolder(const std::string& dataDir) {
+  return dataDir + "Saves/";
+}
+
+std::string MenuMusicFile(const std::string& dataDir) {
+  return musicFile(dataDir, "Spanish ladies.mid");
+}
+
+std::string GameMusicFile(const std::string& dataDir) {
+  return musicFile(dataDir, "Sonata.mid");
+}
+
+std::string ClickSoundFile(const std::string& dataDir) {
+  return musicFile(dataDir, "Click.wav");
+}
+
+std::string HighScoreFile(const std::string& dataDir) {
+  // The table's file keeps the name it has always had, so that an old table is found.
+  return dataDir + "EditorGraphics.dat";
+}
+
+std::string HighScoreLockFile(const std::string& dataDir) {
+  return dataDir + "EditorGraphics.lock";
+}
+
+std::string HelpFile(const std::string& dataDir) {
+  return dataDir + "Instructions.txt";
+}
+
+std::string SettingsFile(const std::string& dataDir) {
+  return dataDir + "Settings.txt";
+}
