@@ -6,14 +6,14 @@
 #include <filesystem>
 
 #include "fuzz/LayoutPromises.h"
-#include "platform/Errors.h"
 #include "rules/SaveFile.h"
+#include "runtime/Errors.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   SavedGame game;
   try {
     game = ReadSavedGameBytes(Bytes(data, size), "Saves/Fuzz.sav");
-  } catch (const platform::RuntimeError& error) {
+  } catch (const runtime::RuntimeError& error) {
     // Whatever the input, the message quotes a short piece of it.
     Promise(std::string_view(error.what()).size() < 300, "a short message");
     return 0;

@@ -5,15 +5,15 @@
 #include <vector>
 
 #include "fuzz/Promise.h"
-#include "platform/TextFile.h"
 #include "rules/ScrambledLines.h"
+#include "runtime/TextFile.h"
 
 namespace {
 
-using platform::TextKind;
+using runtime::TextKind;
 
 std::vector<std::string> readAll(const std::string& bytes, TextKind kind) {
-  auto file = platform::TextFileReader::FromBytes(bytes, kind);
+  auto file = runtime::TextFileReader::FromBytes(bytes, kind);
   std::vector<std::string> lines;
   while (!file.Eof()) {
     lines.push_back(file.ReadLn());

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "platform/Utf8.h"
+#include "runtime/Utf8.h"
 
 namespace platform {
 
@@ -75,7 +75,7 @@ void Edit::MouseDown(MouseButton button, Point at) {
   const int x = at.x - textArea().x + scroll_;
   std::size_t pos = 0;
   while (pos < text_.size()) {
-    const std::size_t next = NextCharacter(text_, pos);
+    const std::size_t next = runtime::NextCharacter(text_, pos);
     const int left = TextWidth(Font, std::string_view(text_).substr(0, pos));
     const int right = TextWidth(Font, std::string_view(text_).substr(0, next));
     if (x < (left + right) / 2) break;
@@ -95,14 +95,14 @@ bool Edit::KeyDown(Key key) {
       if (selected)
         replaceSelection();
       else
-        erase(PreviousCharacter(text_, caret_), caret_);
+        erase(runtime::PreviousCharacter(text_, caret_), caret_);
       return true;
     case Key::Delete:
       if (ReadOnly) return true;
       if (selected)
         replaceSelection();
       else
-        erase(caret_, NextCharacter(text_, caret_));
+        erase(caret_, runtime::NextCharacter(text_, caret_));
       return true;
     case Key::Left:
     case Key::Right:
@@ -118,9 +118,9 @@ bool Edit::KeyDown(Key key) {
   else if (key == Key::End || (selected && key == Key::Right))
     moveCaret(text_.size());
   else if (key == Key::Left)
-    moveCaret(PreviousCharacter(text_, caret_));
+    moveCaret(runtime::PreviousCharacter(text_, caret_));
   else
-    moveCaret(NextCharacter(text_, caret_));
+    moveCaret(runtime::NextCharacter(text_, caret_));
   return true;
 }
 
@@ -130,8 +130,8 @@ void Edit::TextInput(const std::string& text) {
   if (typed.empty() || !keyPress(typed.front()) || ReadOnly) return;
   replaceSelection();
   if (MaxLength > 0) {
-    const std::size_t used = CharacterCount(text_);
-    typed.resize(BytesOfCharacters(typed, used >= MaxLength ? 0 : MaxLength - used));
+    const std::size_t used = runtime::CharacterCount(text_);
+    typed.resize(runtime::BytesOfCharacters(typed, used >= MaxLength ? 0 : MaxLength - used));
   }
   text_.insert(caret_, typed);
   moveCaret(caret_ + typed.size());

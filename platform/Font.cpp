@@ -8,8 +8,8 @@
 #include <memory>
 #include <tuple>
 
-#include "platform/Errors.h"
-#include "platform/Utf8.h"
+#include "runtime/Errors.h"
+#include "runtime/Utf8.h"
 
 namespace platform {
 
@@ -54,7 +54,7 @@ std::string findFontFile(const std::string& family, bool bold) {
   // Families that this machine lacks fall back to a sans-serif face.
   FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>("sans-serif"));
   std::string path = bestMatch(pattern);
-  if (path.empty()) throw RuntimeError("No font found for " + family);
+  if (path.empty()) throw runtime::RuntimeError("No font found for " + family);
   return path;
 }
 
@@ -65,12 +65,13 @@ struct FontCloser {
 TTF_Font* openFile(const std::string& path, const FontSpec& spec, bool emboldened) {
   using KeyType = std::tuple<std::string, int, bool, bool>;
   static std::map<KeyType, std::unique_ptr<TTF_Font, FontCloser>> cache;
-  if (!TTF_WasInit() && TTF_Init() != 0) throw RuntimeError(TTF_GetError());
+  if (!TTF_WasInit() && TTF_Init() != 0) throw runtime::RuntimeError(TTF_GetError());
   KeyType key{path, spec.height, emboldened, spec.underline};
   auto found = cache.find(key);
   if (found != cache.end()) return found->second.get();
   TTF_Font* font = TTF_OpenFont(path.c_str(), spec.height);
-  if (font == nullptr) throw RuntimeError(std::string("Cannot open font: ") + TTF_GetError());
+  if (font == nullptr)
+    throw runtime::RuntimeError(std::string("Cannot open font: ") + TTF_GetError());
   int style = TTF_STYLE_NORMAL;
   if (spec.underline) style |= TTF_STYLE_UNDERLINE;
   if (emboldened) style |= TTF_STYLE_BOLD;
@@ -136,7 +137,7 @@ std::vector<Run> splitRuns(const FontSpec& spec, std::string_view text) {
   TTF_Font* primary = openFont(spec);
   std::vector<Run> runs;
   for (std::size_t pos = 0; pos < text.size();) {
-    const std::size_t next = NextCharacter(text, pos);
+    const std::size_t next = runtime::NextCharacter(text, pos);
     const std::string_view character = text.substr(pos, next - pos);
     const char32_t code = decode(character);
     TTF_Font* font = primary;
@@ -242,7 +243,8 @@ namespace {
 // character, so that a very narrow box still moves on.
 std::size_t fittingLength(const FontSpec& font, std::string_view text, int width) {
   std::vector<std::size_t> ends;
-  for (std::size_t pos = 0; pos < text.size();) ends.push_back(pos = NextCharacter(text, pos));
+  for (std::size_t pos = 0; pos < text.size();)
+    ends.push_back(pos = runtime::NextCharacter(text, pos));
   std::size_t low = 0, high = ends.size() - 1;
   while (low < high) {
     const std::size_t middle = low + (high - low + 1) / 2;
@@ -261,7 +263,7 @@ std::vector<std::string> WrapText(const FontSpec& font, std::string_view text, i
   // measured, so a line of megabytes wraps in time.
   const std::size_t most = static_cast<std::size_t>(std::max(width, 0)) + 1;
   for (;;) {
-    const std::string_view head = text.substr(0, BytesOfCharacters(text, most));
+    const std::string_view head = text.substr(0, runtime::BytesOfCharacters(text, most));
     if (head.size() == text.size() && TextWidth(font, text) <= width) break;
     const std::size_t fits = fittingLength(font, head, width);
     const std::size_t blank = text.rfind(' ', fits);

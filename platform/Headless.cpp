@@ -1,7 +1,7 @@
 #include "platform/Headless.h"
 
-#include "platform/Errors.h"
-#include "platform/TextFile.h"
+#include "runtime/Errors.h"
+#include "runtime/TextFile.h"
 
 namespace platform {
 
@@ -54,8 +54,8 @@ class HeadlessTrack : public MediaTrack {
 
 std::unique_ptr<MediaTrack> HeadlessMediaBackend::Open(const std::string& path,
                                                        std::function<void()> onEnd) {
-  if (!FileExists(path))
-    throw RuntimeError(
+  if (!runtime::FileExists(path))
+    throw runtime::RuntimeError(
         "Cannot find the specified file. Make sure the path and filename are correct");
   log.push_back("open " + path);
   tracks_[path] = {false, std::move(onEnd)};

@@ -6,7 +6,7 @@
 #include <jpeglib.h>
 #include <string>
 
-#include "platform/Errors.h"
+#include "runtime/Errors.h"
 
 namespace platform {
 
@@ -61,7 +61,7 @@ bool decode(std::span<const std::byte> data, Bitmap& target, int scale, ErrorMan
 void DecodeJpeg(std::span<const std::byte> data, Bitmap& target, int scale) {
   ErrorManager errors{};
   if (!decode(data, target, scale, errors))
-    throw RuntimeError(std::string("JPEG error: ") + errors.message);
+    throw runtime::RuntimeError(std::string("JPEG error: ") + errors.message);
 }
 
 }  // namespace platform

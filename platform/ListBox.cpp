@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/Errors.h"
+#include "runtime/Errors.h"
 
 namespace platform {
 
@@ -20,12 +20,12 @@ void ListBox::SetItemHeight(int height) {
 }
 
 const std::string& ListBox::Item(int index) const {
-  if (index < 0 || index >= Count()) throw ListError(index);
+  if (index < 0 || index >= Count()) throw runtime::ListError(index);
   return items_[index];
 }
 
 void ListBox::SetItem(int index, std::string text) {
-  if (index < 0 || index >= Count()) throw ListError(index);
+  if (index < 0 || index >= Count()) throw runtime::ListError(index);
   items_[index] = std::move(text);
   Invalidate();
 }
@@ -43,7 +43,7 @@ void ListBox::SetItems(std::vector<std::string> items) {
 }
 
 void ListBox::SetItemIndex(int index) {
-  if (index < -1 || index >= Count()) throw ListError(index);
+  if (index < -1 || index >= Count()) throw runtime::ListError(index);
   itemIndex_ = index;
   if (index >= 0) {
     if (index < top_) scrollTo(index);

@@ -1,7 +1,7 @@
 #include "platform/Media.h"
 
 #include "platform/Application.h"
-#include "platform/Errors.h"
+#include "runtime/Errors.h"
 
 namespace platform {
 
@@ -30,7 +30,7 @@ void MediaPlayer::Open() {
 }
 
 void MediaPlayer::requireOpen() const {
-  if (!track_) throw RuntimeError("No MCI device open");
+  if (!track_) throw runtime::RuntimeError("No MCI device open");
 }
 
 void MediaPlayer::Play() {

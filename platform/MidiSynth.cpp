@@ -3,8 +3,8 @@
 #include <fluidsynth.h>
 #include <malloc.h>
 
-#include "platform/Errors.h"
-#include "platform/TextFile.h"
+#include "runtime/Errors.h"
+#include "runtime/TextFile.h"
 
 namespace platform {
 
@@ -33,16 +33,16 @@ void configure(fluid_settings_t* settings, int sampleRate) {
 }  // namespace
 
 MidiSynth::MidiSynth(const std::string& soundFont, int sampleRate) {
-  if (!FileExists(soundFont))
-    throw RuntimeError("The music cannot be played: no General MIDI sound font at " + soundFont +
-                       " (Debian package timgm6mb-soundfont)");
+  if (!runtime::FileExists(soundFont))
+    throw runtime::RuntimeError("The music cannot be played: no General MIDI sound font at " +
+                                soundFont + " (Debian package timgm6mb-soundfont)");
   settings_ = new_fluid_settings();
   configure(settings_, sampleRate);
   synth_ = new_fluid_synth(settings_);
   if (synth_ == nullptr || fluid_synth_sfload(synth_, soundFont.c_str(), 1) == FLUID_FAILED) {
     release();
-    throw RuntimeError("The music cannot be played: the sound font " + soundFont +
-                       " cannot be loaded");
+    throw runtime::RuntimeError("The music cannot be played: the sound font " + soundFont +
+                                " cannot be loaded");
   }
   // Parsing the sound font leaves megabytes of freed memory that the heap would keep.
   malloc_trim(0);

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "platform/AudioDevice.h"
-#include "platform/Errors.h"
 #include "platform/Media.h"
 #include "platform/MidiSynth.h"
-#include "platform/TextFile.h"
+#include "runtime/Errors.h"
+#include "runtime/TextFile.h"
 
 namespace platform {
 
@@ -201,12 +201,12 @@ std::vector<Uint8> loadWave(const std::string& path) {
   Uint8* buffer = nullptr;
   Uint32 length = 0;
   if (SDL_LoadWAV(path.c_str(), &spec, &buffer, &length) == nullptr)
-    throw RuntimeError(std::string("The file cannot be played: ") + SDL_GetError());
+    throw runtime::RuntimeError(std::string("The file cannot be played: ") + SDL_GetError());
   SDL_AudioCVT convert;
   if (SDL_BuildAudioCVT(&convert, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, kChannels,
                         kSampleRate) < 0) {
     SDL_FreeWAV(buffer);
-    throw RuntimeError(std::string("The file cannot be played: ") + SDL_GetError());
+    throw runtime::RuntimeError(std::string("The file cannot be played: ") + SDL_GetError());
   }
   std::vector<Uint8> samples(static_cast<std::size_t>(length) * convert.len_mult);
   std::copy(buffer, buffer + length, samples.begin());
@@ -223,12 +223,12 @@ class MixerBackend : public MediaBackend {
   explicit MixerBackend(std::shared_ptr<Output> output) : output_(std::move(output)) {}
 
   std::unique_ptr<MediaTrack> Open(const std::string& path, std::function<void()> onEnd) override {
-    if (!FileExists(path)) throw RuntimeError(kNotFound);
+    if (!runtime::FileExists(path)) throw runtime::RuntimeError(kNotFound);
     if (!isMidi(path))
       return std::make_unique<WaveTrack>(output_, loadWave(path), std::move(onEnd));
     std::string bytes = readBytes(path);
     if (!bytes.starts_with("MThd"))
-      throw RuntimeError("The file cannot be played: it is not a MIDI file");
+      throw runtime::RuntimeError("The file cannot be played: it is not a MIDI file");
     startSynth();
     return std::make_unique<MidiTrack>(output_, std::move(bytes), std::move(onEnd));
   }
@@ -240,7 +240,7 @@ class MixerBackend : public MediaBackend {
       auto synth = std::make_unique<MidiSynth>(output_->soundFont, kSampleRate);
       DeviceLock lock(output_->device.Mutex());
       output_->synth = std::move(synth);
-    } catch (const RuntimeError&) {
+    } catch (const runtime::RuntimeError&) {
       output_->synthFailed = true;
       throw;
     }

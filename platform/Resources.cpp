@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/Errors.h"
 #include "platform/Jpeg.h"
+#include "runtime/Errors.h"
 
 namespace platform {
 
@@ -40,7 +40,7 @@ std::span<const std::byte> forScale(std::string_view type, std::string_view name
 
 std::span<const std::byte> FindResource(std::string_view type, std::string_view name) {
   if (const auto found = lookUp(type, name)) return *found;
-  throw RuntimeError("Resource " + std::string(name) + " not found");
+  throw runtime::RuntimeError("Resource " + std::string(name) + " not found");
 }
 
 void LoadJpegResource(std::string_view name, Bitmap& target) {
@@ -59,11 +59,11 @@ void DecodeBmp(std::span<const std::byte> data, Bitmap& target, int scale) {
   SDL_RWops* stream = SDL_RWFromConstMem(data.data(), static_cast<int>(data.size()));
   SDL_Surface* loaded = stream ? SDL_LoadBMP_RW(stream, 1) : nullptr;
   if (loaded == nullptr)
-    throw RuntimeError(std::string("Bitmap image is not valid: ") + SDL_GetError());
+    throw runtime::RuntimeError(std::string("Bitmap image is not valid: ") + SDL_GetError());
   SDL_Surface* rgb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_XRGB8888, 0);
   SDL_FreeSurface(loaded);
   if (rgb == nullptr)
-    throw RuntimeError(std::string("Bitmap image is not valid: ") + SDL_GetError());
+    throw runtime::RuntimeError(std::string("Bitmap image is not valid: ") + SDL_GetError());
   target.SetPixelSize(rgb->w, rgb->h, scale);
   for (int y = 0; y < rgb->h; ++y) {
     const auto* row = reinterpret_cast<const std::uint32_t*>(

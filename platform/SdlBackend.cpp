@@ -5,9 +5,9 @@
 #include <string>
 
 #include "platform/Backend.h"
-#include "platform/Errors.h"
 #include "platform/SdlPresenter.h"
 #include "platform/X11FullScreen.h"
+#include "runtime/Errors.h"
 
 namespace platform {
 
@@ -131,11 +131,12 @@ class SdlBackend : public Backend {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) {
       const std::string reason = SDL_GetError();
       SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_TIMER);
-      throw RuntimeError("Quorvel cannot open its window: " + reason);
+      throw runtime::RuntimeError("Quorvel cannot open its window: " + reason);
     }
     if (!onAScreen()) {
       SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_TIMER);
-      throw RuntimeError("Quorvel cannot open its window: no graphical display is available");
+      throw runtime::RuntimeError(
+          "Quorvel cannot open its window: no graphical display is available");
     }
     wakeEvent_ = SDL_RegisterEvents(1);
     // Shown with the first frame, once its size is settled: its picture is made only then.
@@ -145,7 +146,7 @@ class SdlBackend : public Backend {
     if (window_ == nullptr) {
       const std::string reason = SDL_GetError();
       shutDown();
-      throw RuntimeError("Quorvel cannot open its window: " + reason);
+      throw runtime::RuntimeError("Quorvel cannot open its window: " + reason);
     }
     SDL_StartTextInput();
   }

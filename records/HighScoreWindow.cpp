@@ -50,8 +50,8 @@ void TFhighScores::recordEntries(const std::string& ifLost) {
     ListNames.SetItems(std::move(written.names));
     ListScores.SetItems(std::move(written.scores));
     if (marked >= 0) highlight(rowOf(markedName, markedScore));
-  } catch (const platform::RuntimeError& error) {
-    throw platform::RuntimeError(std::string(error.what()) + ". " + ifLost);
+  } catch (const runtime::RuntimeError& error) {
+    throw runtime::RuntimeError(std::string(error.what()) + ". " + ifLost);
   }
 }
 
@@ -61,7 +61,7 @@ void TFhighScores::FormCreate() {
   std::exception_ptr unreadable;
   try {
     table = ReadScoreFile(fileName());
-  } catch (const platform::InOutError&) {
+  } catch (const runtime::InOutError&) {
     unreadable = std::current_exception();
   }
   // A missing or damaged file is reported once, and the table rebuilt to ten well-formed
@@ -82,7 +82,7 @@ void TFhighScores::FormDestroy() {
   try {
     recordEntries(unsaved_.empty() ? "The rebuilt table was not kept"
                                    : "The new entries of this run were not kept");
-  } catch (const platform::RuntimeError&) {
+  } catch (const runtime::RuntimeError&) {
     if (somethingToLose) throw;
   }
   ListNames.Clear();

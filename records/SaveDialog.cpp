@@ -2,10 +2,10 @@
 
 #include <filesystem>
 
-#include "platform/Errors.h"
-#include "platform/TextFile.h"
 #include "records/SaveList.h"
 #include "rules/SaveFile.h"
+#include "runtime/Errors.h"
+#include "runtime/TextFile.h"
 #include "services/DataFolder.h"
 #include "services/DataModule.h"
 
@@ -80,7 +80,7 @@ void TFsavegame::CMDokClick() {
   }
   if (Unit.OverwritePending) {
     askForName();
-  } else if (platform::FileExists(file)) {
+  } else if (runtime::FileExists(file)) {
     say("File already exists. Overwrite?");
     Unit.OverwritePending = true;
     EDnameOfSave.ReadOnly = true;
@@ -92,8 +92,8 @@ void TFsavegame::CMDokClick() {
   // The new file replaces the old one only once it is whole.
   try {
     WriteSavedGame(file, game, data_.DataDir);
-  } catch (const platform::RuntimeError& error) {
-    throw platform::RuntimeError(std::string(error.what()) + ". The game was not saved");
+  } catch (const runtime::RuntimeError& error) {
+    throw runtime::RuntimeError(std::string(error.what()) + ". The game was not saved");
   }
   Hide();
   if (OnSaved) OnSaved(name);

@@ -1,8 +1,8 @@
 #include "rules/LayoutFile.h"
 
-#include "platform/Convert.h"
-#include "platform/Errors.h"
 #include "rules/ScrambledLines.h"
+#include "runtime/Convert.h"
+#include "runtime/Errors.h"
 
 namespace {
 
@@ -13,14 +13,14 @@ std::string nameOf(LayoutUse use) {
 }  // namespace
 
 void RefusePlayFile(LayoutUse use, const std::string& path, const std::string& reason) {
-  throw platform::RuntimeError("The " + nameOf(use) + " " + path + " cannot be played: " + reason);
+  throw runtime::RuntimeError("The " + nameOf(use) + " " + path + " cannot be played: " + reason);
 }
 
 std::int32_t NumberOfPlayFile(LayoutUse use, const std::string& path, const std::string& what,
                               const std::string& text) {
   try {
-    return platform::StrToInt(text);
-  } catch (const platform::ConvertError&) {
+    return runtime::StrToInt(text);
+  } catch (const runtime::ConvertError&) {
     RefusePlayFile(use, path, what + " is '" + text + "', not a whole number");
   }
 }

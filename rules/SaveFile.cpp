@@ -5,11 +5,11 @@
 #include <utility>
 #include <vector>
 
-#include "platform/Convert.h"
-#include "platform/Errors.h"
-#include "platform/TextFile.h"
-#include "platform/Utf8.h"
 #include "rules/ScrambledLines.h"
+#include "runtime/Convert.h"
+#include "runtime/Errors.h"
+#include "runtime/TextFile.h"
+#include "runtime/Utf8.h"
 
 namespace {
 constexpr std::size_t kLines = 17;
@@ -46,23 +46,23 @@ std::string layoutPathInFolder(const std::string& stored, const std::string& dat
 void WriteSavedGame(const std::string& path, const SavedGame& game, const std::string& dataDir) {
   // Plain 0xF5 scrambles into a line feed and 0xFF into the end of the text.
   if (game.layoutFile.find_first_of("\xf5\xff") != std::string::npos)
-    throw platform::RuntimeError("A saved game cannot keep the layout path " + game.layoutFile +
-                                 ", whose name is not UTF-8");
-  std::vector<std::string> lines{platform::IntToStr(game.layout.tileCount)};
+    throw runtime::RuntimeError("A saved game cannot keep the layout path " + game.layoutFile +
+                                ", whose name is not UTF-8");
+  std::vector<std::string> lines{runtime::IntToStr(game.layout.tileCount)};
   for (int r = 1; r <= kRows; ++r) {
     std::string row;
     for (int c = 1; c <= kColumns; ++c) row += static_cast<char>('0' + game.layout.Height(c, r));
     lines.push_back(row);
   }
-  lines.push_back(platform::IntToStr(game.score));
+  lines.push_back(runtime::IntToStr(game.score));
   lines.push_back(storedLayoutPath(game.layoutFile, dataDir));
-  lines.push_back(platform::IntToStr(game.difficulty));
-  lines.push_back(platform::IntToStr(game.seconds));
+  lines.push_back(runtime::IntToStr(game.difficulty));
+  lines.push_back(runtime::IntToStr(game.seconds));
   WriteScrambledLines(path, lines);
 }
 
 SavedGame ReadSavedGame(const std::string& path, const std::string& dataDir) {
-  SavedGame game = ReadSavedGameBytes(platform::ReadWholeFile(path), path);
+  SavedGame game = ReadSavedGameBytes(runtime::ReadWholeFile(path), path);
   game.layoutFile = layoutPathInFolder(game.layoutFile, dataDir);
   return game;
 }
@@ -93,7 +93,7 @@ SavedGame ReadSavedGameBytes(std::string bytes, const std::string& path) {
 
 std::optional<std::string> SaveNameFault(std::string_view name) {
   if (name.empty()) return "A save needs a name.";
-  if (platform::CharacterCount(name) > kSaveNameLength) return "A name has at most 30 characters.";
+  if (runtime::CharacterCount(name) > kSaveNameLength) return "A name has at most 30 characters.";
   if (name.front() == '.') return "A name cannot begin with a dot.";
   if (name.find_first_of("/\\") != std::string_view::npos) return "A name cannot hold / or \\.";
   const auto control = [](char c) { return static_cast<unsigned char>(c) < 32 || c == 127; };

@@ -4,22 +4,22 @@
 #include <functional>
 #include <utility>
 
-#include "platform/Convert.h"
-#include "platform/FileLock.h"
-#include "platform/Utf8.h"
 #include "rules/ScrambledLines.h"
+#include "runtime/Convert.h"
+#include "runtime/FileLock.h"
+#include "runtime/Utf8.h"
 
 namespace {
 std::int32_t scoreAt(const std::vector<std::string>& scores, int index) {
-  if (index >= static_cast<int>(scores.size())) throw platform::ListError(index);
-  return platform::StrToInt(scores[index]);
+  if (index >= static_cast<int>(scores.size())) throw runtime::ListError(index);
+  return runtime::StrToInt(scores[index]);
 }
 
 // Best first, places of equal score in their old order, so that FindPlace finds every
 // later offer's place.
 void sortByScore(ScoreLists& table) {
   std::vector<std::pair<std::int32_t, int>> order;
-  for (int i = 0; i < kPlaces; ++i) order.emplace_back(platform::StrToInt(table.scores[i]), i);
+  for (int i = 0; i < kPlaces; ++i) order.emplace_back(runtime::StrToInt(table.scores[i]), i);
   std::ranges::stable_sort(order, std::greater{}, &std::pair<std::int32_t, int>::first);
   ScoreLists sorted;
   for (const auto& [score, from] : order) {
@@ -40,7 +40,7 @@ ScoreLists ReadScoreFile(ScrambledFileReader& file) {
   for (int place = 0; place < kPlaces; ++place) {
     // A table of an older program holds its names in Windows-1252; they are written back
     // as UTF-8 with the rest of the table.
-    table.names.push_back(platform::Utf8FromUtf8OrWindows1252(file.ReadLn()));
+    table.names.push_back(runtime::Utf8FromUtf8OrWindows1252(file.ReadLn()));
     table.scores.push_back(file.ReadLn());
   }
   return table;
@@ -55,19 +55,19 @@ void WriteScoreFile(const std::string& path, const ScoreLists& table) {
   WriteScrambledLines(path, lines);
 }
 
-std::optional<platform::ConvertError> RebuildScoreLists(ScoreLists& table) {
+std::optional<runtime::ConvertError> RebuildScoreLists(ScoreLists& table) {
   const bool missingPlaces = table.names.size() < kPlaces || table.scores.size() < kPlaces;
   table.names.resize(kPlaces);
   table.scores.resize(kPlaces);
-  std::optional<platform::ConvertError> firstError;
+  std::optional<runtime::ConvertError> firstError;
   for (std::string& score : table.scores) {
     try {
-      score = platform::IntToStr(platform::StrToInt(score));
-    } catch (const platform::ConvertError& error) {
+      score = runtime::IntToStr(runtime::StrToInt(score));
+    } catch (const runtime::ConvertError& error) {
       if (!firstError) firstError = error;
       // Not `score = "0"`: GCC 12 at -O3 takes that for an overlapping copy (a false
       // -Wrestrict, its bug 105329).
-      score = platform::IntToStr(0);
+      score = runtime::IntToStr(0);
     }
   }
   if (firstError || missingPlaces) sortByScore(table);
@@ -86,7 +86,7 @@ void InsertScore(ScoreLists& table, int place, std::int32_t score) {
     table.scores.at(j + 1) = table.scores.at(j);
     table.names.at(j + 1) = table.names.at(j);
   }
-  table.scores.at(place) = platform::IntToStr(score);
+  table.scores.at(place) = runtime::IntToStr(score);
   table.names.at(place) = "";
 }
 
@@ -101,11 +101,11 @@ void MergeEntries(ScoreLists& table, const std::vector<ScoreEntry>& entries) {
 
 ScoreLists RecordEntries(const std::string& path, const std::string& lockPath,
                          const std::vector<ScoreEntry>& entries, const ScoreLists& fallback) {
-  platform::FileLock lock(lockPath);
+  runtime::FileLock lock(lockPath);
   ScoreLists table;
   try {
     table = ReadScoreFile(path);
-  } catch (const platform::InOutError&) {
+  } catch (const runtime::InOutError&) {
     table = fallback;
     WriteScoreFile(path, table);
     return table;

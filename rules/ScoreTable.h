@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Errors.h"
+#include "runtime/Errors.h"
 
 class ScrambledFileReader;
 
@@ -31,7 +31,7 @@ void WriteScoreFile(const std::string& path, const ScoreLists& table);
 // text that is not a number becomes "0", and a table so mended is put back in descending
 // order of score (stable). Returns the conversion error of the first such
 // score, the one worth reporting.
-std::optional<platform::ConvertError> RebuildScoreLists(ScoreLists& table);
+std::optional<runtime::ConvertError> RebuildScoreLists(ScoreLists& table);
 
 // The index whose score is the first not above the offer; none when place 10's score is
 // above it. Raises the conversion error for a score text that is not a number and the list

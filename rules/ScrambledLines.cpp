@@ -12,7 +12,7 @@ std::string Crypt(std::string_view line) {
 }
 
 void WriteScrambledLines(const std::string& path, const std::vector<std::string>& lines) {
-  platform::SafeTextFileWriter writer(path);
+  runtime::SafeTextFileWriter writer(path);
   for (const auto& line : lines) writer.WriteLn(Crypt(line));
   writer.Commit();
 }

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/TextFile.h"
+#include "runtime/TextFile.h"
 
 // The scrambled form of a plain line and the plain form of a scrambled one. Only the bytes
 // before the first byte 0 count, and the result ends before the first byte 255 of the line.
@@ -15,19 +15,19 @@ std::string Crypt(std::string_view line);
 class ScrambledFileReader {
  public:
   explicit ScrambledFileReader(const std::string& path)
-      : file_(path, platform::TextKind::Scrambled) {}
+      : file_(path, runtime::TextKind::Scrambled) {}
   // Reads the stored bytes of such a file, already in memory.
   static ScrambledFileReader FromBytes(std::string bytes) {
     return ScrambledFileReader(
-        platform::TextFileReader::FromBytes(std::move(bytes), platform::TextKind::Scrambled));
+        runtime::TextFileReader::FromBytes(std::move(bytes), runtime::TextKind::Scrambled));
   }
   std::string ReadLn() { return Crypt(file_.ReadLn()); }
   bool Eof() const { return file_.Eof(); }
 
  private:
-  explicit ScrambledFileReader(platform::TextFileReader file) : file_(std::move(file)) {}
+  explicit ScrambledFileReader(runtime::TextFileReader file) : file_(std::move(file)) {}
 
-  platform::TextFileReader file_;
+  runtime::TextFileReader file_;
 };
 
 // Writes plain lines scrambled, replacing the file only once all are written.

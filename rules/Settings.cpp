@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/Utf8.h"
+#include "runtime/Utf8.h"
 
 namespace {
 
@@ -48,7 +48,7 @@ bool apply(Settings& settings, std::string_view key, std::string_view value) {
 
 }  // namespace
 
-SettingsRead ReadSettings(platform::TextFileReader& file) {
+SettingsRead ReadSettings(runtime::TextFileReader& file) {
   SettingsRead read;
   for (int number = 1; !file.Eof(); ++number) {
     const std::string line = file.ReadLn();
@@ -63,7 +63,7 @@ SettingsRead ReadSettings(platform::TextFileReader& file) {
 }
 
 SettingsRead ReadSettingsFile(const std::string& path) {
-  platform::TextFileReader file(path);
+  runtime::TextFileReader file(path);
   return ReadSettings(file);
 }
 
@@ -72,7 +72,7 @@ std::string IgnoredLinesMessage(const std::string& fileName,
   std::string message = "Some lines of " + fileName + " were ignored:";
   for (std::size_t i = 0; i < ignored.size() && i < kLinesShown; ++i) {
     message += '\n';
-    message += platform::ShortQuote(ignored[i]);
+    message += runtime::ShortQuote(ignored[i]);
   }
   if (ignored.size() > kLinesShown)
     message += "\nand " + std::to_string(ignored.size() - kLinesShown) + " more";
@@ -87,5 +87,5 @@ std::vector<std::string> SettingsLines(const Settings& settings) {
 }
 
 void WriteSettingsFile(const std::string& path, const Settings& settings) {
-  platform::WriteLines(path, SettingsLines(settings));
+  runtime::WriteLines(path, SettingsLines(settings));
 }

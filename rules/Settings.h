@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/TextFile.h"
+#include "runtime/TextFile.h"
 
 enum class Theme { Standard, Hieroglyphs };
 
@@ -24,7 +24,7 @@ struct SettingsRead {
 // Every line is read on its own: a damaged or unknown line is ignored and listed, and the
 // settings it would have set keep their defaults. Spaces around keys and values are allowed;
 // a later line for the same key wins.
-SettingsRead ReadSettings(platform::TextFileReader& file);
+SettingsRead ReadSettings(runtime::TextFileReader& file);
 // Raises the run time's "File not found" or "I/O error %d" when the file cannot be read.
 SettingsRead ReadSettingsFile(const std::string& path);
 

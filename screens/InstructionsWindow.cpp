@@ -1,8 +1,8 @@
 #include "screens/InstructionsWindow.h"
 
-#include "platform/Errors.h"
-#include "platform/TextFile.h"
-#include "platform/Utf8.h"
+#include "runtime/Errors.h"
+#include "runtime/TextFile.h"
+#include "runtime/Utf8.h"
 #include "services/DataFolder.h"
 #include "services/DataModule.h"
 
@@ -22,14 +22,14 @@ void TFinstructions::FormCreate() {
   const std::string path = HelpFile(data_.DataDir);
   std::string text;
   try {
-    text = platform::ReadWholeFile(path, platform::kHelpTextLimit);
-  } catch (const platform::InOutError& error) {
+    text = runtime::ReadWholeFile(path, runtime::kHelpTextLimit);
+  } catch (const runtime::InOutError& error) {
     // A FIFO, a folder or a file too large is reported; a missing one only noted.
-    if (error.code() != platform::kFileNotFound) throw;
+    if (error.code() != runtime::kFileNotFound) throw;
     Memo.Add("(Missing file \"Instructions.txt\")");
     return;
   }
-  Memo.SetText(platform::Utf8FromUtf8OrWindows1252(text));
+  Memo.SetText(runtime::Utf8FromUtf8OrWindows1252(text));
 }
 
 // Each visit starts in the text, so that the keys scroll it.

@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "platform/Application.h"
-#include "platform/Errors.h"
+#include "runtime/Errors.h"
 
 void PlayerSettings::Load(platform::Application& app, const std::string& path) {
   path_ = path;
@@ -12,9 +12,9 @@ void PlayerSettings::Load(platform::Application& app, const std::string& path) {
     const SettingsRead read = ReadSettingsFile(path);
     current_ = read.settings;
     if (!read.ignored.empty()) app.ShowMessage(IgnoredLinesMessage(name, read.ignored));
-  } catch (const platform::InOutError& error) {
+  } catch (const runtime::InOutError& error) {
     // Only a name with nothing at it goes without a word: a FIFO or a folder there is told.
-    if (error.code() == platform::kFileNotFound) return;
+    if (error.code() == runtime::kFileNotFound) return;
     app.ShowMessage(name + " cannot be read (" + error.what() + "): music and sound are on");
   }
 }
@@ -22,8 +22,8 @@ void PlayerSettings::Load(platform::Application& app, const std::string& path) {
 void PlayerSettings::Save() const {
   try {
     WriteSettingsFile(path_, current_);
-  } catch (const platform::RuntimeError& error) {
-    throw platform::RuntimeError(std::string(error.what()) +
-                                 ". The change holds only until the game ends");
+  } catch (const runtime::RuntimeError& error) {
+    throw runtime::RuntimeError(std::string(error.what()) +
+                                ". The change holds only until the game ends");
   }
 }

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "platform/Application.h"
-#include "platform/Errors.h"
 #include "platform/Form.h"
 #include "platform/Media.h"
+#include "runtime/Errors.h"
 #include "shell/Program.h"
 
 int main(int argc, char** argv) {
@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
   std::unique_ptr<platform::Backend> backend;
   try {
     backend = platform::MakeSdlBackend(platform::Form::kWidth, platform::Form::kHeight, screen);
-  } catch (const platform::RuntimeError& error) {
+  } catch (const runtime::RuntimeError& error) {
     std::fprintf(stderr, "%s.\n", error.what());
     return 1;
   }

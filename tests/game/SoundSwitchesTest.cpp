@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <memory>
 
-#include "platform/TextFile.h"
 #include "rules/Settings.h"
+#include "runtime/TextFile.h"
 #include "support/ScreensFixture.h"
 
 namespace {
@@ -45,8 +45,7 @@ TEST_F(SoundSwitches, SilenceAtOnceAndOutliveARestart) {
   media->log.clear();
   t.Click(300, 300);
   EXPECT_FALSE(heard(*media, "Click.wav"));
-  EXPECT_EQ(platform::ReadWholeFile(settingsFile()),
-            "music=off\r\nsound=off\r\ntheme=standard\r\n");
+  EXPECT_EQ(runtime::ReadWholeFile(settingsFile()), "music=off\r\nsound=off\r\ntheme=standard\r\n");
 
   game().Mainmenu1.Click();
   EXPECT_FALSE(media->IsPlaying(Music("Spanish ladies.mid")));
@@ -109,7 +108,7 @@ TEST_F(SoundSwitches, TheThemeIsTickedAndOutlivesARestart) {
   game().Hieroglyphs1.Click();
   EXPECT_FALSE(game().Standard1.Checked);
   EXPECT_TRUE(game().Hieroglyphs1.Checked);
-  EXPECT_EQ(platform::ReadWholeFile(settingsFile()),
+  EXPECT_EQ(runtime::ReadWholeFile(settingsFile()),
             "music=on\r\nsound=on\r\ntheme=hieroglyphs\r\n");
 
   TestApp next;

@@ -1,12 +1,12 @@
 #!/usr/bin/env python3
 """Fails when an #include goes against the layers of the program.
 
-rules/ may include only rules/ and the platform's run-time headers (no window, no SDL), and
-of its files only BoardPixels, the board's place on the surface, may use the points and
-rectangles of platform/Geometry.h;
-services/ only rules/ and platform/; game/, records/ and screens/ only their own folder,
-rules/, services/ and platform/; shell/ anything. Outside platform/, no SDL, font, sound
-or JPEG library header.
+runtime/ (errors, conversions, text files, UTF-8) includes only itself; rules/ only rules/
+and runtime/ (no window, no SDL), and of its files only BoardPixels, the board's place on
+the surface, may use the points and rectangles of platform/Geometry.h; services/ only
+rules/, runtime/ and platform/; game/, records/ and screens/ only their own folder, rules/,
+runtime/, services/ and platform/; shell/ anything. Outside platform/, no SDL, X11, font,
+sound or JPEG library header.
 
 Usage: check_includes.py SOURCE_ROOT
 """
@@ -20,32 +20,23 @@ GEOMETRY = "platform/Geometry.h"
 SYSTEM_ONLY_IN_PLATFORM = ("SDL", "X11/", "fontconfig/", "fluidsynth", "jpeglib", "turbojpeg")
 
 
-def runtime_headers(root):
-    """The headers of the platform_runtime library's sources, and the plain value types."""
-    cmake = (root / "platform" / "CMakeLists.txt").read_text()
-    sources = re.search(r"add_library\(platform_runtime\s+STATIC([^)]*)\)", cmake)
-    if sources is None:
-        sys.exit("platform/CMakeLists.txt defines no platform_runtime library")
-    names = {f"platform/{pathlib.Path(s).stem}.h" for s in sources.group(1).split()}
-    return names | {GEOMETRY}
-
-
-def allowed(folder, header, runtime, path):
+def allowed(folder, header, path):
     top = header.split("/", 1)[0]
     if folder == "shell":
         return True
+    if folder == "runtime":
+        return top == "runtime"
     if folder == "rules" and header == GEOMETRY:
         return path.stem == "BoardPixels"
     if folder == "rules":
-        return top == "rules" or header in runtime
+        return top in ("rules", "runtime")
     if folder == "services":
-        return top in ("rules", "services", "platform")
-    return top in (folder, "rules", "services", "platform")
+        return top in ("rules", "runtime", "services", "platform")
+    return top in (folder, "rules", "runtime", "services", "platform")
 
 
 def faults(root):
-    runtime = runtime_headers(root)
-    for folder in ("rules", "services", "shell") + WINDOW_FOLDERS:
+    for folder in ("runtime", "rules", "services", "shell") + WINDOW_FOLDERS:
         for path in sorted((root / folder).rglob("*")):
             if path.suffix not in (".h", ".cpp"):
                 continue
@@ -58,7 +49,7 @@ def faults(root):
                 if quote == "<":
                     if header.startswith(SYSTEM_ONLY_IN_PLATFORM):
                         yield f"{where}: <{header}> belongs to platform/ alone"
-                elif not allowed(folder, header, runtime, path):
+                elif not allowed(folder, header, path):
                     yield f"{where}: {folder}/ may not include {header}"
 
 

@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 
-#include "platform/Errors.h"
 #include "platform/Jpeg.h"
+#include "runtime/Errors.h"
 #include "support/TestApp.h"
 
 namespace {
@@ -27,9 +27,9 @@ TEST(Jpeg, DecodesAPictureAtItsOwnSize) {
 TEST(Jpeg, DamagedDataIsAnError) {
   std::string data = ReadFileBytes(QUORVEL_TEST_DATA "/red16x8.jpg");
   platform::Bitmap picture;
-  EXPECT_THROW(platform::DecodeJpeg(bytes(data.substr(0, 20)), picture), platform::RuntimeError);
-  EXPECT_THROW(platform::DecodeJpeg(bytes("not a picture"), picture), platform::RuntimeError);
-  EXPECT_THROW(platform::DecodeJpeg(bytes(""), picture), platform::RuntimeError);
+  EXPECT_THROW(platform::DecodeJpeg(bytes(data.substr(0, 20)), picture), runtime::RuntimeError);
+  EXPECT_THROW(platform::DecodeJpeg(bytes("not a picture"), picture), runtime::RuntimeError);
+  EXPECT_THROW(platform::DecodeJpeg(bytes(""), picture), runtime::RuntimeError);
 }
 
 }  // namespace

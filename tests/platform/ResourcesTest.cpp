@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/Errors.h"
 #include "platform/Resources.h"
+#include "runtime/Errors.h"
 
 namespace {
 
@@ -21,10 +21,10 @@ TEST(Resources, MissingNameOrWrongTypeIsReported) {
   try {
     platform::LoadJpegResource("NoSuchPicture", picture);
     FAIL();
-  } catch (const platform::RuntimeError& error) {
+  } catch (const runtime::RuntimeError& error) {
     EXPECT_STREQ(error.what(), "Resource NoSuchPicture not found");
   }
-  EXPECT_THROW(platform::LoadBitmapResource("BGstandard", picture), platform::RuntimeError);
+  EXPECT_THROW(platform::LoadBitmapResource("BGstandard", picture), runtime::RuntimeError);
 }
 
 TEST(Resources, ThePictureForTheDrawingScaleIsTakenAndTheNearestBelowWhereNone) {

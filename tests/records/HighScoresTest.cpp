@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <memory>
 
-#include "platform/TextFile.h"
 #include "rules/ScoreTable.h"
 #include "rules/ScrambledLines.h"
+#include "runtime/TextFile.h"
 #include "services/DataModule.h"
 #include "shell/Program.h"
 #include "support/Golden.h"
@@ -234,8 +234,8 @@ TEST_F(HighScoresTest, TwoProgramsOnOneFolderKeepEachOthersEntries) {
 TEST_F(HighScoresTest, AFailedWriteKeepsTheEntryForTheEndAndLeavesTheOldTable) {
   const std::string before = ReadFileBytes(file());
   const auto failWrites = [] {
-    platform::SetWriteFaultHook([](platform::WriteStep) {
-      throw platform::InOutError(101, "EditorGraphics.dat could not be written (no space)");
+    runtime::SetWriteFaultHook([](runtime::WriteStep) {
+      throw runtime::InOutError(101, "EditorGraphics.dat could not be written (no space)");
     });
   };
   for (const bool failAtTheEnd : {false, true}) {
@@ -249,9 +249,9 @@ TEST_F(HighScoresTest, AFailedWriteKeepsTheEntryForTheEndAndLeavesTheOldTable) {
               "kept until the game ends.");
     EXPECT_EQ(ReadFileBytes(file()), before);
     EXPECT_EQ(table().ListNames.Item(0), "Ann");
-    if (!failAtTheEnd) platform::SetWriteFaultHook({});
+    if (!failAtTheEnd) runtime::SetWriteFaultHook({});
     endRun();
-    platform::SetWriteFaultHook({});
+    runtime::SetWriteFaultHook({});
     if (failAtTheEnd) {
       ASSERT_EQ(t->MessageTexts().size(), 2u);
       EXPECT_TRUE(t->MessageTexts()[1].ends_with(". The new entries of this run were not kept."));
@@ -266,9 +266,9 @@ TEST_F(HighScoresTest, AFailedWriteKeepsTheEntryForTheEndAndLeavesTheOldTable) {
 TEST_F(HighScoresTest, AFailedWriteAtTheEndThatLosesNothingIsNotReported) {
   startRun();
   win(*t, table(), 95, "Ann");
-  platform::SetWriteFaultHook([](platform::WriteStep) { throw platform::InOutError(5); });
+  runtime::SetWriteFaultHook([](runtime::WriteStep) { throw runtime::InOutError(5); });
   endRun();
-  platform::SetWriteFaultHook({});
+  runtime::SetWriteFaultHook({});
   EXPECT_TRUE(t->MessageTexts().empty());
   EXPECT_EQ(ReadScoreFile(file()).names[1], "Ann");
 }

@@ -4,11 +4,11 @@
 #include <filesystem>
 #include <functional>
 
-#include "platform/TextFile.h"
 #include "records/LoadDialog.h"
 #include "records/SaveDialog.h"
 #include "rules/SaveFile.h"
 #include "rules/ScrambledLines.h"
+#include "runtime/TextFile.h"
 #include "support/GameFixture.h"
 #include "support/Golden.h"
 
@@ -241,7 +241,7 @@ TEST_F(SaveDialogs, AfterARefusedDealTheCountersAreTheEmptyBoardsAndNothingUnloa
   clickSaveOk();
   EXPECT_TRUE(save().Showing());
   EXPECT_EQ(save().Lexists.Caption(), "There is no game to save.");
-  EXPECT_FALSE(platform::FileExists(saves() + "empty.sav"));
+  EXPECT_FALSE(runtime::FileExists(saves() + "empty.sav"));
   clickSaveCancel();
   load().Show();
   clickLoadRow(0);
@@ -270,7 +270,7 @@ TEST_F(SaveDialogs, WithoutASavesFolderNothingIsListedAndSavingMakesTheFolder) {
   t.Type("new");
   clickSaveOk();
   EXPECT_FALSE(saver.Showing());
-  EXPECT_TRUE(platform::FileExists(saves() + "new.sav"));
+  EXPECT_TRUE(runtime::FileExists(saves() + "new.sav"));
   lister.Show();
   EXPECT_EQ(lister.FLBload.Items(), Lines{"new"});
   EXPECT_TRUE(t.MessageTexts().empty());

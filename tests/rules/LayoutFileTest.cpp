@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
-#include "platform/Errors.h"
 #include "rules/LayoutFile.h"
 #include "rules/ScrambledLines.h"
+#include "runtime/Errors.h"
 #include "support/Files.h"
 
 namespace {
@@ -60,12 +60,12 @@ TEST(LayoutFile, RefusesFilesItCannotDeal) {
     try {
       ReadLayout(path);
       ADD_FAILURE() << c.name;
-    } catch (const platform::RuntimeError& error) {
+    } catch (const runtime::RuntimeError& error) {
       EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos)
           << c.name << ": " << error.what();
     }
   }
-  EXPECT_THROW(ReadLayout(dir.path() + "missing.slo"), platform::InOutError);
+  EXPECT_THROW(ReadLayout(dir.path() + "missing.slo"), runtime::InOutError);
 }
 
 // Up to five tiles are all of one kind, so nothing is ever dropped and only pairs from two

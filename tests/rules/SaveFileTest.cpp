@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
-#include "platform/TextFile.h"
 #include "rules/ScrambledLines.h"
+#include "runtime/TextFile.h"
 #include "support/Files.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/Errors.h"
 #include "rules/ScrambledLines.h"
+#include "runtime/Errors.h"
 #include "support/Files.h"
 
 namespace {
@@ -133,7 +133,7 @@ TEST(ScoreTable, TwentyScrambledLinesThatReadBackWhole) {
   const ScoreLists shortFile = ReadScoreFile(path);
   EXPECT_EQ(shortFile.names, (Texts{"only", "name", "", "", "", "", "", "", "", ""}));
   EXPECT_EQ(shortFile.scores, (Texts{"5", "", "", "", "", "", "", "", "", ""}));
-  EXPECT_THROW(ReadScoreFile(dir.path() + "missing.dat"), platform::InOutError);
+  EXPECT_THROW(ReadScoreFile(dir.path() + "missing.dat"), runtime::InOutError);
 }
 
 // An older table keeps its names in Windows-1252: they show their letters, and only the

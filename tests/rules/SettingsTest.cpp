@@ -11,7 +11,7 @@ constexpr Theme kStandard = Theme::Standard;
 constexpr Theme kGlyphs = Theme::Hieroglyphs;
 
 SettingsRead readBytes(const std::string& bytes) {
-  auto file = platform::TextFileReader::FromBytes(bytes);
+  auto file = runtime::TextFileReader::FromBytes(bytes);
   return ReadSettings(file);
 }
 

@@ -8,15 +8,15 @@
 #include <functional>
 #include <stdexcept>
 
-#include "platform/TextFile.h"
 #include "rules/SaveFile.h"
 #include "rules/ScoreTable.h"
 #include "rules/ScrambledLines.h"
+#include "runtime/TextFile.h"
 #include "support/TestApp.h"
 
 namespace {
 
-using platform::WriteStep;
+using runtime::WriteStep;
 using Lines = std::vector<std::string>;
 
 struct Writer {
@@ -58,7 +58,7 @@ const Writer kWriters[] = {
     {"scrambled lines", 4,
      [](const std::string& path, bool second) { WriteScrambledLines(path, newLines(second)); }},
     {"plain lines", 4,
-     [](const std::string& path, bool second) { platform::WriteLines(path, newLines(second)); }},
+     [](const std::string& path, bool second) { runtime::WriteLines(path, newLines(second)); }},
 };
 
 struct InjectedFault : std::runtime_error {
@@ -69,12 +69,12 @@ struct InjectedFault : std::runtime_error {
 class FaultAt {
  public:
   FaultAt(std::size_t number, std::function<void()> action) {
-    platform::SetWriteFaultHook([this, number, action = std::move(action)](WriteStep step) {
+    runtime::SetWriteFaultHook([this, number, action = std::move(action)](WriteStep step) {
       steps.push_back(step);
       if (steps.size() == number + 1) action();
     });
   }
-  ~FaultAt() { platform::SetWriteFaultHook({}); }
+  ~FaultAt() { runtime::SetWriteFaultHook({}); }
   std::vector<WriteStep> steps;
 };
 
@@ -212,7 +212,7 @@ TEST(TableEntries, ProgramsEnteringAtOnceKeepEveryEntry) {
         const bool killed = program == kPrograms - 1;
         std::size_t steps = 0;
         if (killed) {
-          platform::SetWriteFaultHook([&](WriteStep) {
+          runtime::SetWriteFaultHook([&](WriteStep) {
             if (steps++ == killedAt) _exit(0);
           });
         }

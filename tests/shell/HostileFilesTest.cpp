@@ -9,11 +9,11 @@
 #include <filesystem>
 #include <functional>
 
-#include "platform/TextFile.h"
 #include "rules/LayoutFile.h"
 #include "rules/SaveFile.h"
 #include "rules/ScoreTable.h"
 #include "rules/Settings.h"
+#include "runtime/TextFile.h"
 #include "support/Files.h"
 
 namespace {
@@ -29,16 +29,15 @@ struct FileUse {
 
 const FileUse kReaders[] = {
     {"high-score table", "EditorGraphics.dat", [](const std::string& p) { ReadScoreFile(p); },
-     platform::kDataFileLimit},
+     runtime::kDataFileLimit},
     {"saved game", "Evening.sav", [](const std::string& p) { ReadSavedGame(p); },
-     platform::kDataFileLimit},
-    {"layout", "Pyramid.slo", [](const std::string& p) { ReadLayout(p); },
-     platform::kDataFileLimit},
+     runtime::kDataFileLimit},
+    {"layout", "Pyramid.slo", [](const std::string& p) { ReadLayout(p); }, runtime::kDataFileLimit},
     {"settings", "Settings.txt", [](const std::string& p) { ReadSettingsFile(p); },
-     platform::kDataFileLimit},
+     runtime::kDataFileLimit},
     {"help text", "Instructions.txt",
-     [](const std::string& p) { platform::ReadWholeFile(p, platform::kHelpTextLimit); },
-     platform::kHelpTextLimit},
+     [](const std::string& p) { runtime::ReadWholeFile(p, runtime::kHelpTextLimit); },
+     runtime::kHelpTextLimit},
 };
 
 TEST(HostileFiles, EveryReaderRefusesAnythingButARegularFileOfASaneSize) {
@@ -77,9 +76,8 @@ TEST(HostileFiles, EveryReaderRefusesAnythingButARegularFileOfASaneSize) {
 TEST(HostileFiles, AFileOfTheLargestSizeIsStillRead) {
   TempDir dir;
   const std::string path = dir.path() + "Instructions.txt";
-  WriteFileBytes(path, std::string(platform::kHelpTextLimit, 'a'));
-  EXPECT_EQ(platform::ReadWholeFile(path, platform::kHelpTextLimit).size(),
-            platform::kHelpTextLimit);
+  WriteFileBytes(path, std::string(runtime::kHelpTextLimit, 'a'));
+  EXPECT_EQ(runtime::ReadWholeFile(path, runtime::kHelpTextLimit).size(), runtime::kHelpTextLimit);
 }
 
 SavedGame aGame() {

@@ -1,2 +1,2 @@
-#include "platform/Errors.h"
 #include "platform/Bitmap.h"
+#include "runtime/Errors.h"

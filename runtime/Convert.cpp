@@ -1,11 +1,11 @@
-#include "platform/Convert.h"
+#include "runtime/Convert.h"
 
 #include <charconv>
 
-#include "platform/Errors.h"
-#include "platform/Utf8.h"
+#include "runtime/Errors.h"
+#include "runtime/Utf8.h"
 
-namespace platform {
+namespace runtime {
 
 std::int32_t StrToInt(std::string_view text) {
   std::string_view digits = text;
@@ -29,4 +29,4 @@ std::string IntToStr(std::int64_t value) {
   return std::to_string(value);
 }
 
-}  // namespace platform
+}  // namespace runtime

@@ -1,4 +1,4 @@
-#include "platform/FileLock.h"
+#include "runtime/FileLock.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -9,9 +9,9 @@
 #include <chrono>
 #include <thread>
 
-#include "platform/Errors.h"
+#include "runtime/Errors.h"
 
-namespace platform {
+namespace runtime {
 
 namespace {
 // A writer holds the lock for a few milliseconds; one that holds it longer has stopped.
@@ -55,4 +55,4 @@ FileLock::~FileLock() {
   ::close(fd_);
 }
 
-}  // namespace platform
+}  // namespace runtime

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace platform {
+namespace runtime {
 
 // Optional blanks, an optional sign, decimal digits, within 32 bits;
 // anything else raises "'<text>' is not a valid integer value", the text cut to 40 characters.
@@ -12,4 +12,4 @@ std::int32_t StrToInt(std::string_view text);
 
 std::string IntToStr(std::int64_t value);
 
-}  // namespace platform
+}  // namespace runtime

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace platform {
+namespace runtime {
 
 enum class TextKind {
   // Byte 26 ends the file and a lone CR is dropped.
@@ -81,4 +81,4 @@ std::string ReadWholeFile(const std::string& path, std::size_t limit = kDataFile
 // Writes all lines at once through SafeTextFileWriter.
 void WriteLines(const std::string& path, const std::vector<std::string>& lines);
 
-}  // namespace platform
+}  // namespace runtime

@@ -3,7 +3,7 @@
 // a data folder take turns at reading, merging and writing one of its files.
 #include <string>
 
-namespace platform {
+namespace runtime {
 
 class FileLock {
  public:
@@ -19,4 +19,4 @@ class FileLock {
   int fd_ = -1;
 };
 
-}  // namespace platform
+}  // namespace runtime

@@ -1,8 +1,8 @@
-#include "platform/Utf8.h"
+#include "runtime/Utf8.h"
 
 #include <algorithm>
 
-namespace platform {
+namespace runtime {
 
 namespace {
 // The length of the well-formed UTF-8 character at pos (no overlong forms, surrogates or values
@@ -109,4 +109,4 @@ std::string Utf8FromUtf8OrWindows1252(std::string_view text) {
   return out;
 }
 
-}  // namespace platform
+}  // namespace runtime

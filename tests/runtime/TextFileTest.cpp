@@ -2,15 +2,15 @@
 
 #include <filesystem>
 
-#include "platform/Errors.h"
-#include "platform/TextFile.h"
+#include "runtime/Errors.h"
+#include "runtime/TextFile.h"
 #include "support/TestApp.h"
 
 namespace {
 
-using platform::TextKind;
+using runtime::TextKind;
 
-std::vector<std::string> readLines(platform::TextFileReader reader, int count) {
+std::vector<std::string> readLines(runtime::TextFileReader reader, int count) {
   std::vector<std::string> lines;
   for (int i = 0; i < count; ++i) lines.push_back(reader.ReadLn());
   return lines;
@@ -19,7 +19,7 @@ std::vector<std::string> readLines(platform::TextFileReader reader, int count) {
 std::vector<std::string> readLines(const std::string& bytes, TextKind kind, int count) {
   TempDir dir;
   WriteFileBytes(dir.path() + "f.txt", bytes);
-  return readLines(platform::TextFileReader(dir.path() + "f.txt", kind), count);
+  return readLines(runtime::TextFileReader(dir.path() + "f.txt", kind), count);
 }
 
 using Lines = std::vector<std::string>;
@@ -54,7 +54,7 @@ TEST(TextFileReader, FollowsTheLineRules) {
   for (const auto& c : cases) {
     EXPECT_EQ(readLines(c.bytes, c.kind, 3), c.expected) << c.name;
     // Bytes in memory read as the file that holds them.
-    EXPECT_EQ(readLines(platform::TextFileReader::FromBytes(c.bytes, c.kind), 3), c.expected)
+    EXPECT_EQ(readLines(runtime::TextFileReader::FromBytes(c.bytes, c.kind), 3), c.expected)
         << c.name;
   }
 }
@@ -62,13 +62,13 @@ TEST(TextFileReader, FollowsTheLineRules) {
 TEST(TextFileReader, ReportsMissingAndUnreadableFiles) {
   TempDir dir;
   try {
-    platform::TextFileReader reader(dir.path() + "missing.txt");
+    runtime::TextFileReader reader(dir.path() + "missing.txt");
     FAIL();
-  } catch (const platform::InOutError& error) {
+  } catch (const runtime::InOutError& error) {
     EXPECT_EQ(error.what(), "File not found: " + dir.path() + "missing.txt");
   }
   std::filesystem::create_directory(dir.path() + "folder");
-  EXPECT_EQ(ErrorOf([&] { platform::TextFileReader reader(dir.path() + "folder"); }),
+  EXPECT_EQ(ErrorOf([&] { runtime::TextFileReader reader(dir.path() + "folder"); }),
             "I/O error 5: " + dir.path() + "folder is a folder, not a file that can be read");
 }
 
@@ -77,7 +77,7 @@ TEST(SafeTextFileWriter, WritesCrLfLinesAndReplacesTheFileWhole) {
   const std::string path = dir.path() + "table.dat";
   WriteFileBytes(path, "old\r\n");
   {
-    platform::SafeTextFileWriter writer(path);
+    runtime::SafeTextFileWriter writer(path);
     writer.WriteLn("one");
     // Until the commit the old file stands untouched.
     EXPECT_EQ(ReadFileBytes(path), "old\r\n");
@@ -94,7 +94,7 @@ TEST(SafeTextFileWriter, AbandonedWriteLeavesTheOldFile) {
   const std::string path = dir.path() + "table.dat";
   WriteFileBytes(path, "old\r\n");
   {
-    platform::SafeTextFileWriter writer(path);
+    runtime::SafeTextFileWriter writer(path);
     writer.WriteLn("half");
   }
   EXPECT_EQ(ReadFileBytes(path), "old\r\n");
@@ -105,9 +105,9 @@ TEST(SafeTextFileWriter, AbandonedWriteLeavesTheOldFile) {
 TEST(SafeTextFileWriter, MissingFolderIsAnIoError) {
   TempDir dir;
   try {
-    platform::WriteLines(dir.path() + "nowhere/x.sav", {"a"});
+    runtime::WriteLines(dir.path() + "nowhere/x.sav", {"a"});
     FAIL();
-  } catch (const platform::InOutError& error) {
+  } catch (const runtime::InOutError& error) {
     EXPECT_EQ(error.what(), "I/O error 3: " + dir.path() +
                                 "nowhere/x.sav could not be written (no such file or directory)");
   }

@@ -1,4 +1,4 @@
-#include "platform/TextFile.h"
+#include "runtime/TextFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -9,9 +9,9 @@
 #include <random>
 #include <utility>
 
-#include "platform/Errors.h"
+#include "runtime/Errors.h"
 
-namespace platform {
+namespace runtime {
 
 namespace {
 constexpr char kEndOfFile = 26;
@@ -242,4 +242,4 @@ void WriteLines(const std::string& path, const std::vector<std::string>& lines) 
   writer.Commit();
 }
 
-}  // namespace platform
+}  // namespace runtime

@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace platform {
+namespace runtime {
 
 class RuntimeError : public std::runtime_error {
  public:
@@ -46,4 +46,4 @@ int ioCodeFromErrno(int err, IoCode fallback);
 // What an errno says, in words that can follow a comma ("no space left on device").
 std::string errnoText(int err);
 
-}  // namespace platform
+}  // namespace runtime

@@ -1,10 +1,10 @@
-#include "platform/Errors.h"
+#include "runtime/Errors.h"
 
 #include <cctype>
 #include <cerrno>
 #include <cstring>
 
-namespace platform {
+namespace runtime {
 
 namespace {
 std::string inOutMessage(int code) {
@@ -37,14 +37,10 @@ int ioCodeFromErrno(int err, IoCode fallback) {
   }
 }
 
-}  // namespace platform
-
-namespace platform {
-
 std::string errnoText(int err) {
   std::string text = std::strerror(err);
   if (!text.empty()) text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
   return text;
 }
 
-}  // namespace platform
+}  // namespace runtime

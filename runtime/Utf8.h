@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace platform {
+namespace runtime {
 
 inline bool IsContinuationByte(char c) {
   return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
@@ -29,4 +29,4 @@ bool IsValidUtf8(std::string_view text);
 // characters of older text files.
 std::string Utf8FromUtf8OrWindows1252(std::string_view text);
 
-}  // namespace platform
+}  // namespace runtime

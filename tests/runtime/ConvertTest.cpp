@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/Convert.h"
-#include "platform/Errors.h"
-#include "platform/Utf8.h"
+#include "runtime/Convert.h"
+#include "runtime/Errors.h"
+#include "runtime/Utf8.h"
 #include "support/Files.h"
 
 namespace {
@@ -22,23 +22,23 @@ TEST(StrToInt, AcceptsDecimalIntegers) {
                {"2147483647", 2147483647},
                {"-2147483648", -2147483647 - 1},
                {"007", 7}};
-  for (const auto& c : cases) EXPECT_EQ(platform::StrToInt(c.text), c.value) << c.text;
+  for (const auto& c : cases) EXPECT_EQ(runtime::StrToInt(c.text), c.value) << c.text;
 }
 
 TEST(StrToInt, RefusesOtherTextWithTheRunTimesMessage) {
   for (const char* text :
        {"", "abc", "12a", "1 ", "--1", "-", "2147483648", "1.5", "\xe6\x97\xa5"}) {
     try {
-      platform::StrToInt(text);
+      runtime::StrToInt(text);
       ADD_FAILURE() << "accepted '" << text << "'";
-    } catch (const platform::ConvertError& error) {
+    } catch (const runtime::ConvertError& error) {
       EXPECT_EQ(error.what(), "'" + std::string(text) + "' is not a valid integer value");
     }
   }
 }
 
 TEST(StrToInt, QuotesAtMostFortyCharactersOfTheText) {
-  EXPECT_EQ(ErrorOf([] { platform::StrToInt(std::string(1 << 20, 'x')); }),
+  EXPECT_EQ(ErrorOf([] { runtime::StrToInt(std::string(1 << 20, 'x')); }),
             "'" + std::string(40, 'x') + "…' is not a valid integer value");
 }
 
@@ -68,23 +68,23 @@ TEST(Utf8, CountsWellFormedCharactersAndEveryOtherByteAsOne) {
       {"Windows-1252", "Caf\xe9 na\xefve", 10, "Caf\xe9 na\xefve"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(platform::CharacterCount(c.text), c.characters) << c.what;
-    EXPECT_EQ(platform::ShortQuote(c.text), c.quoted) << c.what;
+    EXPECT_EQ(runtime::CharacterCount(c.text), c.characters) << c.what;
+    EXPECT_EQ(runtime::ShortQuote(c.text), c.quoted) << c.what;
     if (c.text.size() > 100) continue;
     // Stepping back finds the same characters as stepping on.
     std::vector<std::size_t> forward, backward;
-    for (std::size_t pos = 0; pos < c.text.size(); pos = platform::NextCharacter(c.text, pos))
+    for (std::size_t pos = 0; pos < c.text.size(); pos = runtime::NextCharacter(c.text, pos))
       forward.push_back(pos);
     for (std::size_t pos = c.text.size(); pos > 0;)
-      backward.insert(backward.begin(), pos = platform::PreviousCharacter(c.text, pos));
+      backward.insert(backward.begin(), pos = runtime::PreviousCharacter(c.text, pos));
     EXPECT_EQ(forward, backward) << c.what;
   }
 }
 
 TEST(RunTimeErrors, CarryTheRunTimesMessages) {
-  EXPECT_STREQ(platform::InOutError(platform::kFileNotFound).what(), "File not found");
-  EXPECT_STREQ(platform::InOutError(101).what(), "I/O error 101");
-  EXPECT_STREQ(platform::ListError(9).what(), "List index out of bounds (9)");
+  EXPECT_STREQ(runtime::InOutError(runtime::kFileNotFound).what(), "File not found");
+  EXPECT_STREQ(runtime::InOutError(101).what(), "I/O error 101");
+  EXPECT_STREQ(runtime::ListError(9).what(), "List index out of bounds (9)");
 }
 
 }  // namespace
