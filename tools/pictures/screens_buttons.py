@@ -7,7 +7,7 @@ exactly (0, 0, 0) and nothing inside the oval may be.
 from PIL import Image, ImageChops
 
 from screens_paint import blur, ellipse_mask, gradient_map, tinted
-from screens_text import Lettering, font
+from screens_lettering import Lettering, font
 
 LETTERS = (25, 25, 60)
 RIM = (92, 100, 124)

@@ -6,7 +6,7 @@ from screens_frame import framed
 from screens_layout import occupied
 from screens_paint import rectangles_mask
 from screens_sky import night_sky
-from screens_text import heading
+from screens_lettering import heading
 
 SIZE = (800, 600)
 

@@ -5,7 +5,7 @@ so it still reads at 48 px."""
 from PIL import Image, ImageDraw
 
 from screens_paint import blur, gradient_map, radial_glow
-from screens_text import DARK_RED, RED_FILL, Lettering, font
+from screens_lettering import DARK_RED, RED_FILL, Lettering, font
 
 SIZE = 256
 SUPERSAMPLE = 4

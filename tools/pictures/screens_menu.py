@@ -12,7 +12,7 @@ from PIL import Image, ImageChops, ImageDraw
 from screens_landscape import with_hills
 from screens_paint import blur, ellipse_mask, radial_glow, rectangles_mask, scale_mask
 from screens_sky import Moon, night_sky
-from screens_text import DARK_RED, RED_FILL, Lettering, font
+from screens_lettering import DARK_RED, RED_FILL, Lettering, font
 
 SIZE = (800, 600)
 ITEMS = ["NEW GAME", "LOAD GAME", "INSTRUCTIONS", "HIGH SCORES", "EXIT"]

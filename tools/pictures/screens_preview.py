@@ -16,7 +16,7 @@ from PIL import Image, ImageDraw
 
 from screens_layout import BUTTON_SIZES, DIALOGS
 from screens_menu import BAND_STEP, GLYPHS_ORIGIN, HIGHLIGHT_SIZE, ITEMS
-from screens_text import font
+from screens_lettering import font
 
 ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets")
 
