@@ -3,6 +3,7 @@
 #include "rules/ScrambledLines.h"
 #include "runtime/Convert.h"
 #include "runtime/Errors.h"
+#include "runtime/Utf8.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ std::int32_t NumberOfPlayFile(LayoutUse use, const std::string& path, const std:
   try {
     return runtime::StrToInt(text);
   } catch (const runtime::ConvertError&) {
-    RefusePlayFile(use, path, what + " is '" + text + "', not a whole number");
+    RefusePlayFile(use, path, what + " is '" + runtime::ShortQuote(text) + "', not a whole number");
   }
 }
 

@@ -45,6 +45,9 @@ TEST(LayoutFile, RefusesFilesItCannotDeal) {
        "bad.slo cannot be played: its tile count is '12x', not a whole number"},
       {"short grid line", "1", grid("1"),
        "bad.slo cannot be played: the stack at column 2, row 1 is '', not a whole number"},
+      // A long count is quoted by its start only, so the message stays readable.
+      {"count of 1,000 letters", std::string(1000, 'x'), grid(zeros),
+       "its tile count is '" + std::string(40, 'x') + "\u2026', not a whole number"},
       {"letter in grid", "1", grid("1a00000000000000"),
        "bad.slo cannot be played: the stack at column 2, row 1 is 'a', not a whole number"},
       {"missing lines",
