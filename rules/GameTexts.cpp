@@ -40,6 +40,10 @@ std::string LoadedComment(const std::string& layoutFile, int difficulty) {
   return gameComment("The game has been loaded(", layoutFile, difficulty);
 }
 
+std::string GameNumberComment(std::uint32_t number) {
+  return "Game " + std::to_string(number) + ".";
+}
+
 std::string ThemeComment(const std::string& caption) {
   return "New theme: " + caption;
 }

@@ -18,6 +18,8 @@ std::string WinSentence(std::int32_t score);
 // "New game starts(" or "The game has been loaded(", the layout's file name and difficulty.
 std::string NewGameComment(const std::string& layoutFile, int difficulty);
 std::string LoadedComment(const std::string& layoutFile, int difficulty);
+// "Game 48213.": said after the deal's comment, so the game can be played again.
+std::string GameNumberComment(std::uint32_t number);
 std::string ThemeComment(const std::string& caption);
 // A hint's words: the points it took, out of what its pair would score now.
 std::string HintComment(std::int32_t taken, std::int32_t worth);

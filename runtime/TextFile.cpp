@@ -236,6 +236,17 @@ bool FileExists(const std::string& path) {
   return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
+bool LinkAside(const std::string& path, const std::string& aside) {
+  if (::link(path.c_str(), aside.c_str()) == 0) {
+    syncFolder(aside);
+    return true;
+  }
+  const int err = errno;
+  if (err == EEXIST) return false;
+  throw InOutError(ioCodeFromErrno(err, kDiskWriteError),
+                   path + " could not be kept as " + aside + " (" + errnoText(err) + ")");
+}
+
 void WriteLines(const std::string& path, const std::vector<std::string>& lines) {
   SafeTextFileWriter writer(path);
   for (const auto& line : lines) writer.WriteLn(line);

@@ -74,6 +74,9 @@ class SafeTextFileWriter {
 };
 
 bool FileExists(const std::string& path);
+// Gives the file a second name, aside, so that what it holds now survives a later write over
+// path; never replaces a file already named aside (false then). Raises "I/O error %d".
+bool LinkAside(const std::string& path, const std::string& aside);
 // The whole file as it is stored. Only a regular file of at most `limit` bytes is read, and
 // opening never waits (a FIFO is refused at once). Raises "File not found" or "I/O error %d",
 // followed by the file's path and what is wrong.

@@ -37,6 +37,10 @@ std::string HighScoreLockFile(const std::string& dataDir) {
   return dataDir + "EditorGraphics.lock";
 }
 
+std::string StatisticsFile(const std::string& dataDir) {
+  return dataDir + "Statistics.txt";
+}
+
 std::string HelpFile(const std::string& dataDir) {
   return dataDir + "Instructions.txt";
 }

@@ -15,6 +15,8 @@ std::string ClickSoundFile(const std::string& dataDir);
 // The high-score table, and the file whose lock lets one program at a time enter into it.
 std::string HighScoreFile(const std::string& dataDir);
 std::string HighScoreLockFile(const std::string& dataDir);
+// The player's statistics, entered under the high-score table's lock.
+std::string StatisticsFile(const std::string& dataDir);
 // The help text of the instructions window.
 std::string HelpFile(const std::string& dataDir);
 // The music and sound switches and the theme.
