@@ -26,7 +26,7 @@ void TFgame::Mainmenu1Click() {
 
 // A won or lost game stays on screen, paused, with its message and the menus dead until Ok.
 // A won game offers its score to the high-score table; a lost one gives no entry, and the
-// tile count and seconds stand under its message.
+// tile count and seconds stand under its message. Either way it enters the statistics.
 void TFgame::endGame() {
   PauseSurface(true);
   if (State.End == GameEnd::Won) {
@@ -38,6 +38,7 @@ void TFgame::endGame() {
   }
   Game1.Enabled = false;
   Pause1.Enabled = false;
+  recordStatistics();
 }
 
 void TFgame::CMDokClick() {

@@ -1,5 +1,6 @@
 // Starting a game: clearing the board and dealing a layout file or a saved game.
 #include "game/GameWindow.h"
+#include "rules/GameNumber.h"
 #include "rules/GameTexts.h"
 
 void TFgame::FormatSurface() {
@@ -14,14 +15,20 @@ void TFgame::FormatSurface() {
 }
 
 void TFgame::NewLayout() {
+  PlayNumber(DrawGameNumber(Generator));
+}
+
+void TFgame::PlayNumber(std::uint32_t number) {
   FormatSurface();
   AddComment(State.LayoutFile);
   // The whole file is read and checked before a tile is dealt.
   const Layout layout = ReadLayout(State.LayoutFile);
-  DealLayout(State, layout, Generator);
+  GameNumber = number;
+  GameRandom = GeneratorOfGame(number);
+  DealLayout(State, layout, GameRandom);
   PieceTimer.SetInterval(PieceInterval(State.Difficulty));
   PauseSurface(false);
-  AddComment(NewGameComment(State.LayoutFile, State.Difficulty));
+  AddComment(NewGameComment(State.LayoutFile, State.Difficulty) + " " + GameNumberComment(number));
   // A deal that could never change is lost at once.
   if (Ended()) endGame();
 }
@@ -38,7 +45,10 @@ void TFgame::StartGame(const std::string& layoutFile, int difficulty) {
 // The save was read and checked whole: its stacks deal as a layout file's would.
 void TFgame::RestoreGame(const SavedGame& saved) {
   FormatSurface();
-  LoadSavedGame(State, saved, Generator);
+  // A save keeps no number: the stacks deal afresh, and the drops follow a number of their own.
+  GameNumber = 0;
+  GameRandom = GeneratorOfGame(DrawGameNumber(Generator));
+  LoadSavedGame(State, saved, GameRandom);
   showScore();
   // The piece timer keeps the saved game's pace.
   PieceTimer.SetInterval(PieceInterval(State.Difficulty));

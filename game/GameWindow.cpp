@@ -16,6 +16,8 @@ TFgame::TFgame(platform::Application& app, TDataEvents& data)
       Loadgame1(Game1.Add("&Load game...", Key::F3)),
       Savegame1(Game1.Add("&Save game...", Key::F4)),
       Restart1(Game1.Add("&Restart", Key::F5)),
+      Playanumber1(Game1.Add("&Play a number...")),
+      Statistics1(Game1.Add("St&atistics...")),
       Hint1(Game1.Add("H&int", 'h')),
       Mainmenu1(Game1.Add("&Main menu", Key::F11)),
       N2(Game1.Add("-")),
@@ -44,6 +46,12 @@ TFgame::TFgame(platform::Application& app, TDataEvents& data)
   Lsentence.Align = platform::Alignment::Center;
   Lsentence.WordWrap = true;
   CMDok.LoadButtonPicture("ButtonOk");
+  Lstanding.Align = platform::Alignment::Center;
+  Pnumber.Hide();
+  Lnumber.Align = platform::Alignment::Center;
+  EDnumber.MaxLength = 5;
+  CMDplay.LoadButtonPicture("ButtonOk");
+  CMDnotnow.LoadButtonPicture("ButtonCancel");
   Lscores.Align = platform::Alignment::Center;
   Lscores.Transparent = false;
   Ltiles.Align = platform::Alignment::Center;
@@ -74,6 +82,10 @@ void TFgame::wireControls() {
   Loadgame1.OnClick = [this] { Loadgame1Click(); };
   Savegame1.OnClick = [this] { Savegame1Click(); };
   Restart1.OnClick = [this] { Restart1Click(); };
+  Playanumber1.OnClick = [this] { Playanumber1Click(); };
+  Statistics1.OnClick = [this] { Statistics1Click(); };
+  CMDplay.OnClick = [this] { CMDplayClick(); };
+  CMDnotnow.OnClick = [this] { CMDnotnowClick(); };
   Mainmenu1.OnClick = [this] { Mainmenu1Click(); };
   Help1.OnClick = [this] { Help1Click(); };
   Standard1.OnClick = [this] { Standard1Click(); };
@@ -102,6 +114,7 @@ void TFgame::FormCreate() {
 
 void TFgame::FormDestroy() {
   Unit = {};
+  recordUnrecorded();
 }
 
 void TFgame::FormActivate() {
@@ -167,6 +180,10 @@ void TFgame::loadTheme(Theme theme) {
 
 void TFgame::Restart1Click() {
   NewLayout();
+}
+
+void TFgame::Statistics1Click() {
+  OpenStatistics();
 }
 
 void TFgame::Exit1Click() {

@@ -4,11 +4,13 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "game/BoardSurface.h"
 #include "game/DropBar.h"
 #include "game/Helps.h"
 #include "platform/BasicControls.h"
+#include "platform/Edit.h"
 #include "platform/Form.h"
 #include "platform/Media.h"
 #include "platform/Menu.h"
@@ -17,6 +19,7 @@
 #include "rules/Cursor.h"
 #include "rules/GameState.h"
 #include "rules/Settings.h"
+#include "rules/Statistics.h"
 
 class TDataEvents;
 
@@ -41,6 +44,8 @@ class TFgame : public platform::Form {
   platform::MenuItem& Loadgame1;
   platform::MenuItem& Savegame1;
   platform::MenuItem& Restart1;
+  platform::MenuItem& Playanumber1;
+  platform::MenuItem& Statistics1;
   platform::MenuItem& Hint1;
   platform::MenuItem& Mainmenu1;
   platform::MenuItem& N2;
@@ -59,6 +64,14 @@ class TFgame : public platform::Form {
   platform::Label Lheadline{&Pmessage, {4, 16, 369, 16}, "HeadLine"};
   platform::Label Lsentence{&Pmessage, {8, 44, 361, 69}, "Sentence"};
   platform::Image CMDok{&Pmessage, {104, 124, 169, 56}};
+  // Under the message: the player's best on this layout and difficulty.
+  platform::Label Lstanding{&Pmessage, {8, 100, 361, 16}};
+  // "Play a number...": asks for the number of the game to deal.
+  platform::Panel Pnumber{this, {208, 200, 377, 150}};
+  platform::Label Lnumber{&Pnumber, {8, 16, 361, 16}};
+  platform::Edit EDnumber{&Pnumber, {138, 40, 101, 24}};
+  platform::Image CMDplay{&Pnumber, {12, 80, 169, 56}};
+  platform::Image CMDnotnow{&Pnumber, {196, 80, 169, 56}};
   platform::StaticText Lscores{this, {676, 8, 121, 13}, "Scores: 0"};
   // The tiles on the board against the loss limit, beside the score, and the time to the
   // next drop beneath.
@@ -73,13 +86,19 @@ class TFgame : public platform::Form {
   platform::Timer BarTimer;
 
   GameState State;
-  // Seeded from the clock when the window is created; a test seeds it to replay a deal.
+  // The program's generator, seeded from the clock when the window is created: it draws each
+  // deal's number. A test seeds it to replay a deal.
   Pcg32 Generator;
+  // The game's own generator, seeded with its number, for the deal and the drops.
+  Pcg32 GameRandom;
+  // The number of the game dealt; 0 for a loaded game, whose deal no number gives.
+  std::uint32_t GameNumber = 0;
   GameUnit Unit;
   HelpState Helps;
 
   // Navigation to the other windows; set at start-up.
-  std::function<void()> OpenNewGame, OpenLoadGame, OpenSaveGame, OpenInstructions, OpenMainMenu;
+  std::function<void()> OpenNewGame, OpenLoadGame, OpenSaveGame, OpenInstructions, OpenMainMenu,
+      OpenStatistics;
   // After the end-of-game message: the high-score table over the main menu.
   std::function<void()> ShowTableAfterGame;
   std::function<void(std::int32_t score)> OfferScore;
@@ -89,13 +108,17 @@ class TFgame : public platform::Form {
   void StartGame(const std::string& layoutFile, int difficulty);
   void RestoreGame(const SavedGame& saved);
   SavedGame Snapshot() const { return SnapshotOf(State); }
+  // The statistics row the game in hand counts in.
+  StatsKey StatisticsKey() const;
   // The application losing and regaining activation while the window shows.
   void ApplicationDeactivated();
   void ApplicationRestored();
   // Stops the game's music where it plays, as the main menu's own music starts.
   void StopMusic();
 
+  // Deals LayoutFile afresh under a new number, or under the number given.
   void NewLayout();
+  void PlayNumber(std::uint32_t number);
   void FormatSurface();
   void BuildPiecesToSurface();
   void PauseSurface(bool Pause);
@@ -117,6 +140,10 @@ class TFgame : public platform::Form {
   void Loadgame1Click();
   void Savegame1Click();
   void Restart1Click();
+  void Playanumber1Click();
+  void Statistics1Click();
+  void CMDplayClick();
+  void CMDnotnowClick();
   void Mainmenu1Click();
   void Help1Click();
   void Standard1Click();
@@ -155,6 +182,12 @@ class TFgame : public platform::Form {
   void followPieceTimer();
   // Shows how the game ended, which the state has just decided.
   void endGame();
+  // Merges the ended game into the statistics file and says where the player stands; raises
+  // what went wrong only after the end message is up.
+  void recordStatistics();
+  // The last try for games whose figures could not be written when they ended.
+  void recordUnrecorded();
+  void closeNumberPrompt();
   void startGameMusic();
   void stopGameMusic();
   void playClick();
@@ -165,4 +198,8 @@ class TFgame : public platform::Form {
   void showCursor();
 
   TDataEvents& data_;
+  // Ended games not yet in the statistics file (it could not be written), kept for the next.
+  std::vector<GameResult> unrecorded_;
+  // The rows as last read or written, so that a failed write still shows the player's best.
+  std::vector<LayoutStats> statistics_;
 };

@@ -5,7 +5,7 @@
 void TFgame::PieceTimerTimer() {
   clearHint();
   PieceBar.SetFill(0);
-  const TickResult tick = Tick(State, PieceTimer.Interval(), Generator);
+  const TickResult tick = Tick(State, PieceTimer.Interval(), GameRandom);
   if (tick.outcome == TickOutcome::Nothing) return;
   BuildPiecesToSurface();
   if (Ended()) {

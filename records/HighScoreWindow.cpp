@@ -26,6 +26,8 @@ TFhighScores::TFhighScores(platform::Application& app, TDataEvents& data)
   CMDok.LoadButtonPicture("ButtonOk");
   EDname.OnKeyPress = [this](char& Key) { EDnameKeyPress(Key); };
   CMDok.OnClick = [this] { CMDokClick(); };
+  CMDstatistics.LoadButtonPicture("ButtonStatistics");
+  CMDstatistics.OnClick = [this] { CMDstatisticsClick(); };
   // Once the name is in, Enter or Escape leaves as Ok does; while naming Ok is hidden and
   // the keys are the name box's.
   DefaultButton = &CMDok;
@@ -123,6 +125,7 @@ void TFhighScores::WriteName(bool Start) {
   if (Start) {
     EDname.Show();
     CMDok.Hide();
+    CMDstatistics.Hide();
     Lfinish.Show();
     // Typing replaces the offered name; Enter alone keeps it.
     SetFocus(&EDname);
@@ -132,6 +135,7 @@ void TFhighScores::WriteName(bool Start) {
   EDname.Hide();
   Lfinish.Hide();
   CMDok.Show();
+  CMDstatistics.Show();
   if (EDname.Text().empty()) EDname.SetText("NoName");
   if (ListNames.Item(Unit.NewPlace).empty()) ListNames.SetItem(Unit.NewPlace, EDname.Text());
   // The entry goes into the file as soon as it has its name: a crash later loses nothing.
@@ -146,4 +150,16 @@ void TFhighScores::EDnameKeyPress(char& Key) {
 
 void TFhighScores::CMDokClick() {
   Hide();
+}
+
+void TFhighScores::CMDstatisticsClick() {
+  if (OpenStatistics) OpenStatistics();
+}
+
+// While a name is typed every key is the name box's.
+bool TFhighScores::FormKeyDown(const platform::Event& event) {
+  const bool statistics = event.key == platform::Key::Character && event.character == 's';
+  if (!statistics || EDname.Visible()) return false;
+  CMDstatisticsClick();
+  return true;
 }

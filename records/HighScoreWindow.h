@@ -3,6 +3,7 @@
 // read from its file at creation. A won game offers its score; a score that enters waits for
 // the winner's name, and is then merged into the file as it stands on disk, under a lock.
 #include <cstdint>
+#include <functional>
 
 #include "platform/BasicControls.h"
 #include "platform/Edit.h"
@@ -28,9 +29,13 @@ class TFhighScores : public platform::Form {
   platform::ListBox ListScores{this, {504, 192, 89, 225}};
   platform::Edit EDname{this, {224, 164, 281, 24}, "Enter your name"};
   platform::Image CMDok{this, {315, 476, 169, 56}};
+  // The statistics of every game, won or lost; the key S does the same.
+  platform::Image CMDstatistics{this, {585, 476, 169, 56}};
   // In Ok's place while a name is typed: how to finish it.
   platform::Label Lfinish{this, {260, 496, 280, 16}, "Type your name, then press Enter."};
   HighScoresUnit Unit;
+  // Navigation to the statistics; set at start-up.
+  std::function<void()> OpenStatistics;
 
   void CompareScores(std::int32_t Score);
   void WriteName(bool Start);
@@ -38,11 +43,13 @@ class TFhighScores : public platform::Form {
   // Handlers.
   void EDnameKeyPress(char& Key);
   void CMDokClick();
+  void CMDstatisticsClick();
 
  protected:
   void FormCreate() override;
   void FormDestroy() override;
   void FormHide() override;
+  bool FormKeyDown(const platform::Event& event) override;
 
  private:
   std::string fileName() const;

@@ -4,6 +4,7 @@
 #include "records/HighScoreWindow.h"
 #include "records/LoadDialog.h"
 #include "records/SaveDialog.h"
+#include "records/StatisticsWindow.h"
 #include "screens/InstructionsWindow.h"
 #include "screens/MainMenuWindow.h"
 #include "screens/NewGameDialog.h"
@@ -28,6 +29,10 @@ void WireNavigation(Program& p) {
   game.OpenSaveGame = [&p] { p.Fsavegame->Show(); };
   game.OpenInstructions = menu.OpenInstructions;
   game.OpenMainMenu = [&menu] { menu.Show(); };
+  // The statistics come over whichever window asked, the game in hand's row marked.
+  const auto openStatistics = [&game, &p] { p.Fstatistics->ShowFor(game.StatisticsKey()); };
+  game.OpenStatistics = openStatistics;
+  table.OpenStatistics = openStatistics;
   game.OfferScore = [&table](std::int32_t score) { table.CompareScores(score); };
   // The table ends on top of the main menu, with the game window hidden.
   game.ShowTableAfterGame = [&game, &menu, &table] {
@@ -67,6 +72,7 @@ void CreateProgram(platform::Application& app, Program& program) {
     program.Fgame = &app.Create<TFgame>(data);
     program.Fsavegame = &app.Create<TFsavegame>(data);
     program.FhighScores = &app.Create<TFhighScores>(data);
+    program.Fstatistics = &app.Create<TFstatistics>(data);
     WireNavigation(program);
   });
 }

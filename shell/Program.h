@@ -10,6 +10,7 @@ class TFloadgame;
 class TFgame;
 class TFsavegame;
 class TFhighScores;
+class TFstatistics;
 
 struct Program {
   TDataEvents* DataEvents = nullptr;
@@ -20,6 +21,7 @@ struct Program {
   TFgame* Fgame = nullptr;
   TFsavegame* Fsavegame = nullptr;
   TFhighScores* FhighScores = nullptr;
+  TFstatistics* Fstatistics = nullptr;
 };
 
 // Creates the data module and the main menu, then, once Start has shown the main menu's

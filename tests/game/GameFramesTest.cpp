@@ -27,7 +27,7 @@ TEST_F(GameFrames, BoardWithASelectedTile) {
 
 TEST_F(GameFrames, OpenGameMenuWithTheThemeSubmenu) {
   t.Click(20, 8);
-  t.MouseMove(60, 180);
+  t.MouseMove(60, 220);
   EXPECT_EQ(CompareWithGolden(t.app().Frame(), "game-menu"), "");
 }
 

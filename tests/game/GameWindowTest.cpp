@@ -39,8 +39,8 @@ TEST_F(GameWindow, NewLayoutStartsARunningGameAtThePaceOfItsDifficulty) {
     EXPECT_TRUE(game().PieceTimer.Enabled());
     EXPECT_FALSE(game().State.Paused);
     EXPECT_EQ(game().Pause1.Caption, "&Pause");
-    EXPECT_EQ(Comment(),
-              "New game starts(Small.slo. Difficulty " + std::to_string(difficulty) + "/3.)");
+    EXPECT_EQ(Comment(), "New game starts(Small.slo. Difficulty " + std::to_string(difficulty) +
+                             "/3.) Game " + std::to_string(game().GameNumber) + ".");
     EXPECT_EQ(game().Lscores.Caption(), "Scores: 0");
   }
 }
@@ -234,7 +234,8 @@ TEST_F(GameWindow, F5DealsTheSameLayoutAgain) {
   EXPECT_EQ(game().State.Seconds, 0);
   EXPECT_EQ(game().State.PieceCount, 60);
   EXPECT_FALSE(game().State.Paused);
-  EXPECT_EQ(Comment(), "New game starts(Small.slo. Difficulty 2/3.)");
+  EXPECT_EQ(Comment(), "New game starts(Small.slo. Difficulty 2/3.) Game " +
+                           std::to_string(game().GameNumber) + ".");
 }
 
 TEST_F(GameWindow, ThemeCommandShowsTheNewBackground) {

@@ -12,7 +12,7 @@ class WholeGame : public GameFixture {};
 // Everything together: a game won by clicking at Novice while tiles drop, the score named in
 // the table, and the table in its file after the program ends.
 TEST_F(WholeGame, WonByClickingNamedAndKept) {
-  game().Generator.Seed(4);
+  game().Generator.Seed(5);
   StartGame(dir.path() + "Layout/Garden.slo", 1);
   PlayerBot bot{t, game()};
   ASSERT_TRUE(bot.PlayGame(1500)) << game().CommentLine.Caption();

@@ -14,8 +14,15 @@ DIALOGS = [
         "BGhighScores.jpg", "HIGH SCORES", (48, 44, 752, 150),
         controls=[(196, 192, 398, 226), (224, 164, 282, 25)],
         labels=[],
-        buttons=[("Ok", 315, 476)],
+        buttons=[("Ok", 315, 476), ("Statistics", 585, 476)],
         seed=101,
+    ),
+    Dialog(
+        "BGstatistics.jpg", "STATISTICS", (48, 44, 752, 150),
+        controls=[(70, 166, 660, 260), (70, 428, 660, 40)],
+        labels=[],
+        buttons=[("Ok", 315, 480)],
+        seed=606,
     ),
     Dialog(
         "BGnewgame.jpg", "NEW GAME", (48, 44, 752, 165),
@@ -47,7 +54,9 @@ DIALOGS = [
     ),
 ]
 
-BUTTON_SIZES = {"Ok": (169, 56), "Cancel": (169, 56), "Back": (171, 56)}
+BUTTON_SIZES = {
+    "Ok": (169, 56), "Cancel": (169, 56), "Back": (171, 56), "Statistics": (169, 56),
+}
 
 
 def occupied(dialog):
