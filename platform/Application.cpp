@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iostream>
 #include <optional>
+#include <utility>
 
 #include "platform/Headless.h"
 #include "platform/Menu.h"
@@ -116,14 +117,17 @@ void Application::Dispatch(const Event& event) {
       break;
     case EventType::KeyDown:
       Guard([&] {
-        if (Form* top = TopForm()) top->HandleKey(event);
+        Form* top = TopForm();
+        menuKeyText_ = top != nullptr && top->Menu() != nullptr && top->Menu()->IsOpen();
+        if (top != nullptr) top->HandleKey(event);
       });
       break;
     case EventType::TextInput:
       Guard([&] {
         Form* top = TopForm();
         // While a menu is open the keys are its own: the letter of an Alt accelerator that
-        // opened it is not typing.
+        // opened it is not typing, nor the letter that chose a command.
+        if (std::exchange(menuKeyText_, false)) return;
         if (top == nullptr || (top->Menu() != nullptr && top->Menu()->IsOpen())) return;
         Control* focused = top->Focused();
         if (focused != nullptr && focused->Visible() && focused->Enabled())

@@ -129,7 +129,10 @@ class Application {
   bool terminated_ = false;
   bool destroyed_ = false;
   bool dirty_ = true;
-  bool quitRequested_ = false;  // a quit event came: no box waits for the player any more
+  bool quitRequested_ = false;
+  // The last key went to an open menu: the text it makes is the menu's, not typing, even when
+  // the command it chose put the focus on a text box.
+  bool menuKeyText_ = false;  // a quit event came: no box waits for the player any more
   int exitCode_ = 0;
   Bitmap presented_;  // composed again in place for every frame: no allocation per event
 };

@@ -12,15 +12,15 @@ namespace {
 using platform::Alignment;
 
 std::vector<TableColumn> columns() {
-  return {{"Layout", 0, 150},
-          {"Level", 150, 90},
-          {"Rules", 240, 62},
-          {"Played", 302, 50, Alignment::Right},
-          {"Won", 352, 44, Alignment::Right},
-          {"Lost", 396, 44, Alignment::Right},
-          {"Win %", 440, 50, Alignment::Right},
-          {"Best score", 490, 76, Alignment::Right},
-          {"Best win", 566, 66, Alignment::Right}};
+  return {{"Layout", 0, 140},
+          {"Level", 140, 90},
+          {"Rules", 230, 60},
+          {"Played", 290, 52, Alignment::Right},
+          {"Won", 342, 44, Alignment::Right},
+          {"Lost", 386, 44, Alignment::Right},
+          {"Win %", 430, 52, Alignment::Right},
+          {"Best score", 482, 86, Alignment::Right},
+          {"Best win", 568, 76, Alignment::Right}};
 }
 
 StatisticsTable::Row cellsOf(const LayoutStats& row) {

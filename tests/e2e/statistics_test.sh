@@ -87,11 +87,13 @@ differs "$statistics" "$by_button" && fail "the Statistics button showed somethi
 key Return
 shot back-to-table-again "$by_button" >/dev/null
 
-stats="$work/data/Statistics.txt"
-awk -F'\t' '$13 == "A Pair" && $3 == 1 && $4 == 1 && $8 == 10 { found = 1 } END { exit !found }' "$stats" ||
-  { cat "$stats"; fail "the won game is not in the statistics"; }
-awk -F'\t' '$13 == "A Stall" && $3 == 2 && $4 == 0 && $6 == 2 { found = 1 } END { exit !found }' "$stats" ||
-  { cat "$stats"; fail "the two lost games are not in the statistics"; }
+# The file's rows, without their line ends: played, won, stalled and the best score checked.
+rows=$(tr -d '\r' <"$work/data/Statistics.txt")
+has_row() { awk -F'\t' "$1 { found = 1 } END { exit !found }" <<<"$rows"; }
+has_row '$13 == "A Pair" && $3 == 1 && $4 == 1 && $8 == 10' ||
+  { echo "$rows"; fail "the won game is not in the statistics"; }
+has_row '$13 == "A Stall" && $3 == 2 && $4 == 0 && $6 == 2' ||
+  { echo "$rows"; fail "the two lost games are not in the statistics"; }
 
 # board_shot NAME BEFORE: the board (window rows 50..539, clear of the moving drop bar and of
 # the comment line) once it differs from BEFORE's and has settled.

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Edit.h"
 #include "platform/Menu.h"
 #include "support/TestApp.h"
 
@@ -167,6 +168,38 @@ TEST_F(Menu, EnterRunsOnlyWhatTheMenuHighlights) {
       << "the drop-down shows once, its first command lit";
   t.Key(Key::Enter);
   EXPECT_EQ(log.back(), "Open");
+}
+
+}  // namespace
+
+namespace {
+
+// A command chosen by its letter that puts the focus on a text box: the letter is not typed
+// into it, the next key is.
+class PromptForm : public platform::Form {
+ public:
+  explicit PromptForm(platform::Application& app) : Form(app) {
+    ask.OnClick = [this] { SetFocus(&box); };
+  }
+  platform::MenuBar menu{*this};
+  platform::MenuItem& file = menu.Add("&File");
+  platform::MenuItem& ask = file.Add("&Ask...");
+  platform::Edit box{this, {10, 100, 100, 24}};
+};
+
+TEST(MenuText, TheLetterThatChoseACommandIsNotTyped) {
+  TestApp t;
+  PromptForm& form = t.app().Create<PromptForm>();
+  t.app().Start();
+  t.app().Dispatch(
+      {.type = platform::EventType::KeyDown, .key = Key::Character, .character = 'f', .alt = true});
+  t.Letter('a');
+  t.Type("a");
+  ASSERT_EQ(form.Focused(), &form.box);
+  t.Letter('4');
+  t.Type("4");
+  t.Type("2");  // text with no key of its own, as an input method sends it
+  EXPECT_EQ(form.box.Text(), "42");
 }
 
 }  // namespace

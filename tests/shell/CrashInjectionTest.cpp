@@ -4,6 +4,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <functional>
 #include <stdexcept>
@@ -11,6 +13,7 @@
 #include "rules/SaveFile.h"
 #include "rules/ScoreTable.h"
 #include "rules/ScrambledLines.h"
+#include "rules/Statistics.h"
 #include "runtime/TextFile.h"
 #include "support/TestApp.h"
 
@@ -50,6 +53,12 @@ ScoreLists aTable(bool second) {
   }
   return table;
 }
+std::vector<LayoutStats> someStatistics(bool second) {
+  std::vector<LayoutStats> rows;
+  MergeResult(rows,
+              {{"Arena", 2, kClassicRules}, GameEnd::Won, second ? 3041 : 3040, 350, "2026-12-16"});
+  return rows;
+}
 const Writer kWriters[] = {
     {"high scores", 2 * kPlaces,
      [](const std::string& path, bool second) { WriteScoreFile(path, aTable(second)); }},
@@ -57,6 +66,10 @@ const Writer kWriters[] = {
      [](const std::string& path, bool second) { WriteSavedGame(path, aSavedGame(second)); }},
     {"scrambled lines", 4,
      [](const std::string& path, bool second) { WriteScrambledLines(path, newLines(second)); }},
+    {"statistics", 2,
+     [](const std::string& path, bool second) {
+       runtime::WriteLines(path, StatisticsLines(someStatistics(second)));
+     }},
     {"plain lines", 4,
      [](const std::string& path, bool second) { runtime::WriteLines(path, newLines(second)); }},
 };
@@ -244,6 +257,78 @@ TEST(TableEntries, ProgramsEnteringAtOnceKeepEveryEntry) {
     ScoreLists rebuilt = after;
     EXPECT_FALSE(RebuildScoreLists(rebuilt)) << "a whole table, killed at " << killedAt;
     EXPECT_EQ(after.scores, rebuilt.scores) << "in order, killed at " << killedAt;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Programs ending games at once, each merging its game into the statistics under the lock:
+// every game is counted, and one killed (SIGKILL) in the middle of its write leaves the
+// others theirs and the file whole.
+TEST(StatisticsEntries, ProgramsEndingGamesAtOnceKeepEveryGame) {
+  TempDir dir;
+  const std::string file = dir.path() + "Statistics.txt";
+  const std::string lock = dir.path() + "EditorGraphics.lock";
+  constexpr int kPrograms = 4;
+  const auto resultOf = [](int program) {
+    return GameResult{{"Arena", 2, kClassicRules},
+                      program % 2 == 0 ? GameEnd::Won : GameEnd::LostAtLimit,
+                      1000 + program,
+                      100 + program,
+                      "2026-12-16"};
+  };
+  // The last program is killed at each step of its write in turn, the lock held.
+  for (std::size_t killedAt = 0; killedAt < 5; ++killedAt) {
+    runtime::WriteLines(file, StatisticsLines(someStatistics(false)));
+    int start[2];
+    ASSERT_EQ(pipe(start), 0);
+    std::vector<pid_t> children;
+    for (int program = 0; program < kPrograms; ++program) {
+      const pid_t child = fork();
+      ASSERT_GE(child, 0);
+      if (child == 0) {
+        close(start[1]);
+        char go = 0;
+        if (read(start[0], &go, 1) != 0) _exit(3);
+        std::size_t steps = 0;
+        if (program == kPrograms - 1) {
+          runtime::SetWriteFaultHook([&](WriteStep) {
+            if (steps++ == killedAt) kill(getpid(), SIGKILL);
+          });
+        }
+        try {
+          RecordResults(file, lock, {resultOf(program)});
+        } catch (...) {
+          _exit(2);
+        }
+        _exit(0);
+      }
+      children.push_back(child);
+    }
+    close(start[0]);
+    close(start[1]);  // all start together
+    for (const pid_t child : children) {
+      int status = 0;
+      ASSERT_EQ(waitpid(child, &status, 0), child);
+      if (child == children.back()) {
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "at " << killedAt;
+      } else {
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "killed at " << killedAt;
+      }
+    }
+    const StatsRead after = ReadStatisticsFile(file);
+    EXPECT_TRUE(after.damaged.empty()) << "killed at " << killedAt;
+    ASSERT_EQ(after.rows.size(), 1u) << "killed at " << killedAt;
+    const LayoutStats& row = after.rows[0];
+    // The first game and the three programs that were not killed; the killed one's game
+    // is either whole in the file or not at all.
+    const bool killedCounted = row.played == kPrograms + 1;
+    EXPECT_EQ(row.played, kPrograms + (killedCounted ? 1 : 0)) << "killed at " << killedAt;
+    EXPECT_EQ(row.won, 1 + 2) << "killed at " << killedAt;
+    EXPECT_EQ(row.lostAtLimit, killedCounted ? 2 : 1) << "killed at " << killedAt;
+    EXPECT_EQ(row.bestScore, 3040) << "killed at " << killedAt;
   }
 }
 
