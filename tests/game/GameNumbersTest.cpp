@@ -21,7 +21,9 @@ class GameNumbers : public GameFixture {
                       .key = Key::Character,
                       .character = 'g',
                       .alt = true});
+    // As a keyboard sends it: the key, then its text, which is the menu's and not typed.
     t.Letter('p');
+    t.Type("p");
   }
   void Play(const std::string& typed) {
     AskForNumber();
