@@ -9,6 +9,7 @@
 #include <string>
 
 #include "records/HighScoreWindow.h"
+#include "records/StatisticsWindow.h"
 #include "support/Files.h"
 #include "support/GameFixture.h"
 #include "support/Snapshot.h"
@@ -56,6 +57,32 @@ TEST_F(Screenshots, HighScores) {
   ClickItem(4);
   ASSERT_TRUE(program.FhighScores->Visible());
   Save(t.app().Frame(), "high-scores");
+}
+
+// A few evenings of play, as the file would hold them.
+TEST_F(Screenshots, Statistics) {
+  std::vector<LayoutStats> rows;
+  const struct {
+    const char* layout;
+    int difficulty;
+    GameEnd end;
+    std::int32_t score, seconds;
+  } games[] = {
+      {"Fortress", 2, GameEnd::Won, 3040, 412},
+      {"Fortress", 2, GameEnd::LostAtLimit, 1275, 380},
+      {"Fortress", 2, GameEnd::Won, 2655, 398},
+      {"Fortress", 2, GameEnd::Won, 2890, 371},
+      {"Arena", 1, GameEnd::Won, 1980, 505},
+      {"Garden", 3, GameEnd::LostStalled, 840, 240},
+      {"Twin Spires", 2, GameEnd::LostAtLimit, 2105, 455},
+  };
+  for (const auto& g : games)
+    MergeResult(rows,
+                {{g.layout, g.difficulty, kClassicRules}, g.end, g.score, g.seconds, "2026-12-16"});
+  runtime::WriteLines(dir.path() + "Statistics.txt", StatisticsLines(rows));
+  program.Fstatistics->ShowFor({"Fortress", 2, kClassicRules});
+  ASSERT_TRUE(program.Fstatistics->Visible());
+  Save(t.app().Frame(), "statistics");
 }
 
 }  // namespace
