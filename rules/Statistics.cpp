@@ -132,10 +132,11 @@ std::string keepAside(const std::string& path) {
 
 std::string LayoutName(const std::string& layoutFile) {
   std::string name = std::filesystem::path(layoutFile).stem().string();
-  // A line break would split the row's line in two.
+  // A line break would split the row's line in two, and byte 26 would end the file there.
   std::replace_if(
-      name.begin(), name.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
-  return name;
+      name.begin(), name.end(), [](char c) { return c >= 0 && c < ' ' && c != '\t'; }, ' ');
+  // A row without a name would not read back.
+  return name.empty() ? "(unnamed)" : name;
 }
 
 int WinPercent(const LayoutStats& row) {

@@ -48,7 +48,8 @@ struct LayoutStats {
   bool operator==(const LayoutStats&) const = default;
 };
 
-// The layout's name as a statistics key holds it.
+// The layout's name as a statistics key holds it: control characters other than tabs become
+// blanks, so that the row stays one line.
 std::string LayoutName(const std::string& layoutFile);
 // The win share in whole percent, rounded down.
 int WinPercent(const LayoutStats& row);

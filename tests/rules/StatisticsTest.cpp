@@ -122,7 +122,8 @@ TEST(Statistics, TextsOfTheEndMessage) {
   EXPECT_EQ(RowDetail(rows[0]),
             "Arena at Experienced, Classic rules: lost 1 at the limit, 1 stalled, 0 without "
             "progress. Run of wins 0, best 2. Last played 2026-12-16.");
-  EXPECT_EQ(LayoutName("Layout/a\nb.slo"), "a b") << "a line break would split the row";
+  EXPECT_EQ(LayoutName("Layout/a\nb\x1a\rc\td.slo"), "a b  c\td") << "one line, read whole";
+  EXPECT_EQ(LayoutName(""), "(unnamed)");
 }
 
 class RecordResultsTest : public ::testing::Test {
