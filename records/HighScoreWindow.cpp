@@ -2,8 +2,8 @@
 
 #include <exception>
 
+#include "rules/DataFolder.h"
 #include "rules/ScoreTable.h"
-#include "services/DataFolder.h"
 #include "services/DataModule.h"
 
 TFhighScores::TFhighScores(platform::Application& app, TDataEvents& data)

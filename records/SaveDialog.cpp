@@ -3,10 +3,10 @@
 #include <filesystem>
 
 #include "records/SaveList.h"
+#include "rules/DataFolder.h"
 #include "rules/SaveFile.h"
 #include "runtime/Errors.h"
 #include "runtime/TextFile.h"
-#include "services/DataFolder.h"
 #include "services/DataModule.h"
 
 TFsavegame::TFsavegame(platform::Application& app, TDataEvents& data)
