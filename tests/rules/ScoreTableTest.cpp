@@ -136,6 +136,78 @@ TEST(ScoreTable, TwentyScrambledLinesThatReadBackWhole) {
   EXPECT_THROW(ReadScoreFile(dir.path() + "missing.dat"), runtime::InOutError);
 }
 
+// Entries merged in order: an entry that a later one goes above moves down with its place,
+// and one pushed past place 10 is reported dropped.
+TEST(ScoreTable, MergedEntriesReportWhereTheyEnded) {
+  const struct {
+    const char* what;
+    std::vector<ScoreEntry> entries;
+    std::vector<int> places;
+  } cases[] = {
+      {"one", {{"A", 75}}, {3}},
+      {"the later above the earlier", {{"A", 75}, {"B", 95}}, {4, 1}},
+      {"the later below the earlier", {{"A", 95}, {"B", 75}}, {1, 4}},
+      {"too low", {{"A", 5}}, {-1}},
+      {"pushed out", {{"A", 10}, {"B", 1000}}, {-1, 0}},
+  };
+  for (const auto& c : cases) {
+    ScoreLists table = tenToHundred();
+    EXPECT_EQ(MergeEntries(table, c.entries), c.places) << c.what;
+    for (std::size_t i = 0; i < c.entries.size(); ++i) {
+      if (c.places[i] >= 0) {
+        EXPECT_EQ(table.names[c.places[i]], c.entries[i].name) << c.what;
+      }
+    }
+  }
+}
+
+// The table a program holds: an offer waits for its name, and recording merges it into the
+// file as it stands now (another program may have entered meanwhile), the new entry marked
+// where it ends up.
+TEST(ScoreTable, ARecordedEntryIsMergedWithTheFileAndStaysMarked) {
+  TempDir dir;
+  const std::string path = dir.path() + "EditorGraphics.dat";
+  const std::string lock = dir.path() + "EditorGraphics.lock";
+  WriteScoreFile(path, tenToHundred());
+  ScoreTable table;
+  ASSERT_FALSE(table.Open(path));
+  EXPECT_FALSE(table.Offer(9));
+  EXPECT_FALSE(table.Unsaved());
+  ASSERT_TRUE(table.Offer(75));
+  EXPECT_EQ(table.NewPlace(), 3);
+  EXPECT_EQ(table.Marked(), 3);
+  table.Name("Ann");
+  EXPECT_EQ(table.Places().names[3], "Ann");
+  EXPECT_EQ(ReadScoreFile(path).names[3], "p4") << "nothing written before the record";
+
+  RecordEntries(path, lock, {{"Bob", 1000}}, tenToHundred());  // another program
+  table.Record(path, lock);
+  EXPECT_FALSE(table.Unsaved());
+  EXPECT_EQ(table.Places().names,
+            (Texts{"Bob", "p1", "p2", "p3", "Ann", "p4", "p5", "p6", "p7", "p8"}));
+  EXPECT_EQ(table.Marked(), 4);
+  EXPECT_EQ(ReadScoreFile(path).names, table.Places().names);
+  table.Record(path, lock);
+  EXPECT_EQ(ReadScoreFile(path).names, table.Places().names) << "nothing entered twice";
+}
+
+// A damaged file is rebuilt, and the rebuilt table counts as unsaved until it is written.
+TEST(ScoreTable, ADamagedFileOpensRebuiltWithItsFault) {
+  TempDir dir;
+  const std::string path = dir.path() + "EditorGraphics.dat";
+  ScoreTable table;
+  EXPECT_EQ(ErrorOf([&] { std::rethrow_exception(table.Open(path)); }), "File not found: " + path);
+  EXPECT_TRUE(table.Unsaved());
+  EXPECT_EQ(table.Places().scores, Texts(10, "0"));
+  WriteScrambledLines(path, {"a", "9", "b", "lots"});
+  EXPECT_EQ(ErrorOf([&] { std::rethrow_exception(table.Open(path)); }),
+            "'lots' is not a valid integer value");
+  EXPECT_EQ(table.Places().names[0], "a");
+  table.Record(path, dir.path() + "EditorGraphics.lock");
+  EXPECT_FALSE(table.Unsaved());
+  EXPECT_EQ(ReadScoreFile(path).scores[0], "9");
+}
+
 // An older table keeps its names in Windows-1252: they show their letters, and only the
 // next write of the table turns them into UTF-8.
 TEST(ScoreTable, NamesInWindows1252AreReadAsTheirLetters) {
