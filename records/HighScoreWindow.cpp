@@ -6,8 +6,19 @@
 #include "rules/ScoreTable.h"
 #include "services/DataModule.h"
 
+namespace {
+constexpr int kRetryInterval = 200;
+// About two seconds of tries, then the entry goes in without the lock.
+constexpr int kRetries = 10;
+constexpr LockWait kBriefWait{std::chrono::milliseconds(50), false};
+constexpr LockWait kLastWait{std::chrono::milliseconds(50), true};
+// At the end there is no later chance: wait a little longer, then write all the same.
+constexpr LockWait kEndWait{std::chrono::milliseconds(1000), true};
+constexpr const char* kKeptForLater = "Your entry is kept until the game ends";
+}  // namespace
+
 TFhighScores::TFhighScores(platform::Application& app, TDataEvents& data)
-    : Form(app, "Quorvel"), data_(data) {
+    : Form(app, "Quorvel"), data_(data), RetryTimer(app, kRetryInterval) {
   for (platform::ListBox* list : {&ListPlaces, &ListNames, &ListScores}) {
     list->SetEnabled(false);
     list->Font.height = 16;
@@ -26,6 +37,7 @@ TFhighScores::TFhighScores(platform::Application& app, TDataEvents& data)
   CMDok.LoadButtonPicture("ButtonOk");
   EDname.OnKeyPress = [this](char& Key) { EDnameKeyPress(Key); };
   CMDok.OnClick = [this] { CMDokClick(); };
+  RetryTimer.OnTimer = [this] { RetryTimerTimer(); };
   // Once the name is in, Enter or Escape leaves as Ok does; while naming Ok is hidden and
   // the keys are the name box's.
   DefaultButton = &CMDok;
@@ -43,13 +55,28 @@ void TFhighScores::showTable() {
     list->SetItemIndex(Table.Marked());
 }
 
-void TFhighScores::recordEntries(const std::string& ifLost) {
+bool TFhighScores::recordEntries(const std::string& ifLost, LockWait lock) {
   try {
-    Table.Record(fileName(), HighScoreLockFile(data_.DataDir));
+    if (!Table.Record(fileName(), HighScoreLockFile(data_.DataDir), lock)) return false;
   } catch (const runtime::RuntimeError& error) {
     throw runtime::RuntimeError(std::string(error.what()) + ". " + ifLost);
   }
   showTable();
+  return true;
+}
+
+void TFhighScores::recordNamedEntry() {
+  if (recordEntries(kKeptForLater, kBriefWait)) return;
+  retries_ = 0;
+  RetryTimer.SetEnabled(true);
+}
+
+void TFhighScores::RetryTimerTimer() {
+  // Stopped first: a failed write is reported once, the entry then kept for the end.
+  RetryTimer.SetEnabled(false);
+  ++retries_;
+  if (!recordEntries(kKeptForLater, retries_ < kRetries ? kBriefWait : kLastWait))
+    RetryTimer.SetEnabled(true);
 }
 
 void TFhighScores::FormCreate() {
@@ -64,10 +91,12 @@ void TFhighScores::FormDestroy() {
   // The table is written at the end as ever, merged with the file. Entries go in as they are
   // made, so without a failed one or a rebuilt table the file holds everything already and a
   // failure here (a read-only folder) loses nothing worth a word.
+  RetryTimer.SetEnabled(false);
   const bool somethingToLose = Table.Unsaved();
   try {
     recordEntries(Table.HasUnsavedEntries() ? "The new entries of this run were not kept"
-                                            : "The rebuilt table was not kept");
+                                            : "The rebuilt table was not kept",
+                  kEndWait);
   } catch (const runtime::RuntimeError&) {
     if (somethingToLose) throw;
   }
@@ -105,8 +134,7 @@ void TFhighScores::WriteName(bool Start) {
   Table.Name(EDname.Text());
   showTable();
   // The entry goes into the file as soon as it has its name: a crash later loses nothing.
-  if (!Table.HasUnsavedEntries()) return;
-  recordEntries("Your entry is kept until the game ends");
+  if (Table.HasUnsavedEntries()) recordNamedEntry();
 }
 
 void TFhighScores::EDnameKeyPress(char& Key) {

@@ -8,6 +8,7 @@
 #include "platform/Edit.h"
 #include "platform/Form.h"
 #include "platform/ListBox.h"
+#include "platform/Timer.h"
 #include "rules/ScoreTable.h"
 
 class TDataEvents;
@@ -43,9 +44,16 @@ class TFhighScores : public platform::Form {
   std::string fileName() const;
   // Fills the lists from the table and marks its newest entry's row.
   void showTable();
-  // Merges the unsaved entries into the file and shows the table written; on failure raises
-  // the error followed by ifLost, the entries kept for the next try.
-  void recordEntries(const std::string& ifLost);
+  // Merges the unsaved entries into the file and shows the table written; false when another
+  // program holds the lock and `lock` says to wait. On failure raises the error followed by
+  // ifLost, the entries kept for the next try.
+  bool recordEntries(const std::string& ifLost, LockWait lock);
+  // Records a named entry; while another program holds the lock, tries again on the timer,
+  // so the window never waits, and at last goes on without the lock.
+  void recordNamedEntry();
+  void RetryTimerTimer();
 
   TDataEvents& data_;
+  platform::Timer RetryTimer;
+  int retries_ = 0;
 };

@@ -105,18 +105,21 @@ std::vector<int> MergeEntries(ScoreLists& table, const std::vector<ScoreEntry>& 
   return places;
 }
 
-RecordedTable RecordEntries(const std::string& path, const std::string& lockPath,
-                            const std::vector<ScoreEntry>& entries, const ScoreLists& base) {
-  runtime::FileLock lock(lockPath);
+std::optional<RecordedTable> RecordEntries(const std::string& path, const std::string& lockPath,
+                                           const std::vector<ScoreEntry>& entries,
+                                           const ScoreLists& base, LockWait lock) {
   RecordedTable recorded;
-  try {
-    recorded.table = ReadScoreFile(path);
-    RebuildScoreLists(recorded.table);
-  } catch (const runtime::InOutError&) {
-    recorded.table = base;
-  }
-  recorded.entryPlaces = MergeEntries(recorded.table, entries);
-  WriteScoreFile(path, recorded.table);
+  const auto turn = runtime::UpdateUnderLock(lockPath, lock.wait, lock.evenIfBusy, [&] {
+    try {
+      recorded.table = ReadScoreFile(path);
+      RebuildScoreLists(recorded.table);
+    } catch (const runtime::InOutError&) {
+      recorded.table = base;
+    }
+    recorded.entryPlaces = MergeEntries(recorded.table, entries);
+    WriteScoreFile(path, recorded.table);
+  });
+  if (turn == runtime::LockedTurn::Busy) return std::nullopt;
   return recorded;
 }
 
@@ -153,12 +156,14 @@ void ScoreTable::Name(const std::string& name) {
   if (newEntry_ >= 0) unsaved_[newEntry_].name = placed;
 }
 
-void ScoreTable::Record(const std::string& path, const std::string& lockPath) {
-  RecordedTable recorded = RecordEntries(path, lockPath, unsaved_, base_);
+bool ScoreTable::Record(const std::string& path, const std::string& lockPath, LockWait lock) {
+  auto recorded = RecordEntries(path, lockPath, unsaved_, base_, lock);
+  if (!recorded) return false;
   // What other programs on this folder entered shows too.
-  places_ = base_ = std::move(recorded.table);
-  marked_ = newEntry_ >= 0 && marked_ >= 0 ? recorded.entryPlaces[newEntry_] : -1;
+  places_ = base_ = std::move(recorded->table);
+  marked_ = newEntry_ >= 0 && marked_ >= 0 ? recorded->entryPlaces[newEntry_] : -1;
   unsaved_.clear();
   newEntry_ = -1;
   rebuilt_ = false;
+  return true;
 }

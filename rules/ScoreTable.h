@@ -2,6 +2,7 @@
 // The high-score table without a window: its file, the place an offered score takes, the
 // insertion, the rebuilding of a damaged table, the merge into the file, and the table a
 // program holds (ScoreTable), which its window shows.
+#include <chrono>
 #include <cstdint>
 #include <exception>
 #include <optional>
@@ -60,13 +61,22 @@ struct RecordedTable {
   std::vector<int> entryPlaces;
 };
 
+// How long to wait for another program's lock, and whether to write without it after.
+struct LockWait {
+  // A writer holds the lock for a few milliseconds; one that holds it for seconds has stopped.
+  std::chrono::milliseconds wait{2000};
+  bool evenIfBusy = true;
+};
+
 // The file's own table with the entries merged in, written safely, under the lock on lockPath
-// so that programs sharing the file never write over each other's entries. A file that
-// cannot be read (missing, damaged beyond reading) is replaced by `base`, the table this
-// program last read or wrote, with the entries merged in. Raises the error of a lock or write
-// that failed, the file then unchanged.
-RecordedTable RecordEntries(const std::string& path, const std::string& lockPath,
-                            const std::vector<ScoreEntry>& entries, const ScoreLists& base);
+// so that programs sharing the file never write over each other's entries (see
+// runtime::UpdateUnderLock); none, with nothing done, when the lock stays held and `lock`
+// says not to go on without it. A file that cannot be read (missing, damaged beyond reading)
+// is replaced by `base`, the table this program last read or wrote, with the entries merged
+// in. Raises the error of a write that failed, the file then unchanged.
+std::optional<RecordedTable> RecordEntries(const std::string& path, const std::string& lockPath,
+                                           const std::vector<ScoreEntry>& entries,
+                                           const ScoreLists& base, LockWait lock = {});
 
 // The table a program holds: ten places, best first, as its file held them when last read or
 // written, with the entries of this run that the file may not hold yet. A window shows it;
@@ -95,9 +105,10 @@ class ScoreTable {
   // Gives the newest entry its name, unless its place has one already.
   void Name(const std::string& name);
   // Merges the unsaved entries into the file (see RecordEntries) and takes the table written,
-  // the newest entry still marked where it now stands. Raises as RecordEntries does, the
-  // entries then kept for the next try.
-  void Record(const std::string& path, const std::string& lockPath);
+  // the newest entry still marked where it now stands. Returns false, with nothing done, when
+  // another program holds the lock and `lock` says to wait for it. Raises as RecordEntries
+  // does, the entries then kept for the next try.
+  bool Record(const std::string& path, const std::string& lockPath, LockWait lock = {});
 
  private:
   ScoreLists places_;
