@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "platform/Application.h"
 #include "rules/DataFolder.h"
 #include "rules/ScoreTable.h"
 #include "services/DataModule.h"
@@ -56,12 +57,15 @@ void TFhighScores::showTable() {
 }
 
 bool TFhighScores::recordEntries(const std::string& ifLost, LockWait lock) {
+  ScoreTable::Outcome outcome;
   try {
-    if (!Table.Record(fileName(), HighScoreLockFile(data_.DataDir), lock)) return false;
+    outcome = Table.Record(fileName(), HighScoreLockFile(data_.DataDir), lock);
   } catch (const runtime::RuntimeError& error) {
     throw runtime::RuntimeError(std::string(error.what()) + ". " + ifLost);
   }
+  if (!outcome.done) return false;
   showTable();
+  if (!outcome.keptAside.empty()) app().ShowMessage(outcome.keptAside + ".");
   return true;
 }
 

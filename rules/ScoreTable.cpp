@@ -1,12 +1,14 @@
 #include "rules/ScoreTable.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <utility>
 
 #include "rules/ScrambledLines.h"
 #include "runtime/Convert.h"
 #include "runtime/FileLock.h"
+#include "runtime/SetAside.h"
 #include "runtime/Utf8.h"
 
 namespace {
@@ -113,7 +115,11 @@ std::optional<RecordedTable> RecordEntries(const std::string& path, const std::s
     try {
       recorded.table = ReadScoreFile(path);
       RebuildScoreLists(recorded.table);
-    } catch (const runtime::InOutError&) {
+    } catch (const runtime::InOutError& error) {
+      std::error_code ignored;
+      if (std::filesystem::exists(std::filesystem::symlink_status(path, ignored)))
+        recorded.keptAside = std::string(error.what()) + ". It is kept as " +
+                             runtime::SetAside(path) + ", and the table is written anew";
       recorded.table = base;
     }
     recorded.entryPlaces = MergeEntries(recorded.table, entries);
@@ -156,14 +162,15 @@ void ScoreTable::Name(const std::string& name) {
   if (newEntry_ >= 0) unsaved_[newEntry_].name = placed;
 }
 
-bool ScoreTable::Record(const std::string& path, const std::string& lockPath, LockWait lock) {
+ScoreTable::Outcome ScoreTable::Record(const std::string& path, const std::string& lockPath,
+                                       LockWait lock) {
   auto recorded = RecordEntries(path, lockPath, unsaved_, base_, lock);
-  if (!recorded) return false;
+  if (!recorded) return {};
   // What other programs on this folder entered shows too.
   places_ = base_ = std::move(recorded->table);
   marked_ = newEntry_ >= 0 && marked_ >= 0 ? recorded->entryPlaces[newEntry_] : -1;
   unsaved_.clear();
   newEntry_ = -1;
   rebuilt_ = false;
-  return true;
+  return {true, std::move(recorded->keptAside)};
 }

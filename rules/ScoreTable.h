@@ -55,10 +55,12 @@ struct ScoreEntry {
 // Returns the place each entry ended at, -1 for one dropped.
 std::vector<int> MergeEntries(ScoreLists& table, const std::vector<ScoreEntry>& entries);
 
-// A table as written, and the place of each entry merged into it (-1: dropped).
+// A table as written, the place of each entry merged into it (-1: dropped), and, when the
+// file there could not be read and was kept aside, what to tell the player.
 struct RecordedTable {
   ScoreLists table;
   std::vector<int> entryPlaces;
+  std::string keptAside;
 };
 
 // How long to wait for another program's lock, and whether to write without it after.
@@ -71,9 +73,10 @@ struct LockWait {
 // The file's own table with the entries merged in, written safely, under the lock on lockPath
 // so that programs sharing the file never write over each other's entries (see
 // runtime::UpdateUnderLock); none, with nothing done, when the lock stays held and `lock`
-// says not to go on without it. A file that cannot be read (missing, damaged beyond reading)
-// is replaced by `base`, the table this program last read or wrote, with the entries merged
-// in. Raises the error of a write that failed, the file then unchanged.
+// says not to go on without it. Where there is no file, or one that cannot be read (damaged,
+// too large), `base` is written, the table this program last read or wrote, with the entries
+// merged in; a file that cannot be read is first kept aside (runtime::SetAside), never written
+// over. Raises the error of a write or a setting aside that failed, the file then unchanged.
 std::optional<RecordedTable> RecordEntries(const std::string& path, const std::string& lockPath,
                                            const std::vector<ScoreEntry>& entries,
                                            const ScoreLists& base, LockWait lock = {});
@@ -104,11 +107,16 @@ class ScoreTable {
   bool Offer(std::int32_t score);
   // Gives the newest entry its name, unless its place has one already.
   void Name(const std::string& name);
+  // What a record came to: not done when another program holds the lock and `lock` said to
+  // wait for it; keptAside as RecordEntries says.
+  struct Outcome {
+    bool done = false;
+    std::string keptAside;
+  };
   // Merges the unsaved entries into the file (see RecordEntries) and takes the table written,
-  // the newest entry still marked where it now stands. Returns false, with nothing done, when
-  // another program holds the lock and `lock` says to wait for it. Raises as RecordEntries
-  // does, the entries then kept for the next try.
-  bool Record(const std::string& path, const std::string& lockPath, LockWait lock = {});
+  // the newest entry still marked where it now stands. Raises as RecordEntries does, the
+  // entries then kept for the next try.
+  Outcome Record(const std::string& path, const std::string& lockPath, LockWait lock = {});
 
  private:
   ScoreLists places_;

@@ -1,6 +1,11 @@
 #include "rules/ScoreTable.h"
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
 
 #include "rules/ScrambledLines.h"
 #include "runtime/Errors.h"
@@ -206,6 +211,60 @@ TEST(ScoreTable, ADamagedFileOpensRebuiltWithItsFault) {
   table.Record(path, dir.path() + "EditorGraphics.lock");
   EXPECT_FALSE(table.Unsaved());
   EXPECT_EQ(ReadScoreFile(path).scores[0], "9");
+}
+
+// A file that is there but cannot be read is kept aside under a name of its own, never
+// written over, and the entries go into a new table; a missing file is simply made.
+TEST(ScoreTable, AnUnreadableFileIsKeptAsideBeforeANewTableIsWritten) {
+  const std::string junk(1100000, 'x');
+  const auto oversized = [&](const std::string& path) {
+    WriteScoreFile(path, tenToHundred());
+    WriteFileBytes(path, ReadFileBytes(path) + junk);
+  };
+  const struct {
+    const char* what;
+    std::function<void(const std::string&)> plant;
+    const char* aside;
+  } cases[] = {
+      {"missing", [](const std::string&) {}, nullptr},
+      {"larger than 1 MiB", oversized, "EditorGraphics.dat.unreadable"},
+      {"a FIFO", [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); },
+       "EditorGraphics.dat.unreadable"},
+      {"one kept before",
+       [&](const std::string& path) {
+         oversized(path);
+         WriteFileBytes(path + ".unreadable", "older");
+       },
+       "EditorGraphics.dat.unreadable-2"},
+  };
+  for (const auto& c : cases) {
+    TempDir dir;
+    const std::string path = dir.path() + "EditorGraphics.dat";
+    c.plant(path);
+    const auto before = std::filesystem::symlink_status(path).type();
+    const std::string bytes =
+        before == std::filesystem::file_type::regular ? ReadFileBytes(path) : "";
+    const auto recorded =
+        RecordEntries(path, dir.path() + "EditorGraphics.lock", {{"Ann", 75}}, tenToHundred());
+    ASSERT_TRUE(recorded) << c.what;
+    EXPECT_EQ(ReadScoreFile(path).names[3], "Ann") << c.what;
+    if (c.aside == nullptr) {
+      EXPECT_EQ(recorded->keptAside, "") << c.what;
+      continue;
+    }
+    const std::string aside = dir.path() + c.aside;
+    EXPECT_EQ(std::filesystem::symlink_status(aside).type(), before) << c.what;
+    if (!bytes.empty()) {
+      EXPECT_EQ(ReadFileBytes(aside), bytes) << c.what;
+    }
+    EXPECT_NE(
+        recorded->keptAside.find(". It is kept as " + aside + ", and the table is written anew"),
+        std::string::npos)
+        << c.what << ": " << recorded->keptAside;
+    if (std::string_view(c.aside).ends_with("-2")) {
+      EXPECT_EQ(ReadFileBytes(path + ".unreadable"), "older") << "never written over";
+    }
+  }
 }
 
 // An older table keeps its names in Windows-1252: they show their letters, and only the
