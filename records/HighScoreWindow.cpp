@@ -96,6 +96,8 @@ void TFhighScores::FormDestroy() {
   // made, so without a failed one or a rebuilt table the file holds everything already and a
   // failure here (a read-only folder) loses nothing worth a word.
   RetryTimer.SetEnabled(false);
+  // A name still being typed (the program told to end meanwhile) is taken as Enter would.
+  if (EDname.Visible()) finishName();
   const bool somethingToLose = Table.Unsaved();
   try {
     recordEntries(Table.HasUnsavedEntries() ? "The new entries of this run were not kept"
@@ -131,14 +133,18 @@ void TFhighScores::WriteName(bool Start) {
     EDname.SelectAll();
     return;
   }
+  finishName();
+  // The entry goes into the file as soon as it has its name: a crash later loses nothing.
+  if (Table.HasUnsavedEntries()) recordNamedEntry();
+}
+
+void TFhighScores::finishName() {
   EDname.Hide();
   Lfinish.Hide();
   CMDok.Show();
   if (EDname.Text().empty()) EDname.SetText("NoName");
   Table.Name(EDname.Text());
   showTable();
-  // The entry goes into the file as soon as it has its name: a crash later loses nothing.
-  if (Table.HasUnsavedEntries()) recordNamedEntry();
 }
 
 void TFhighScores::EDnameKeyPress(char& Key) {

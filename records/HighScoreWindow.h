@@ -52,6 +52,8 @@ class TFhighScores : public platform::Form {
   // so the window never waits, and at last goes on without the lock.
   void recordNamedEntry();
   void RetryTimerTimer();
+  // Ends name entry: the typed text, or "NoName", names the newest entry.
+  void finishName();
 
   TDataEvents& data_;
   platform::Timer RetryTimer;

@@ -287,6 +287,29 @@ TEST_F(HighScoresTest, AnEntryIsWrittenWhileAnotherProgramHoldsTheLock) {
   }
 }
 
+// The program told to end while a name is typed (SIGTERM, SIGHUP, the window closed): the
+// entry takes what was typed, or "NoName" as Enter would give it.
+TEST_F(HighScoresTest, ANameBeingTypedAtTheEndIsKept) {
+  const struct {
+    const char* what;
+    std::function<void()> typing;
+    const char* name;
+  } cases[] = {
+      {"typed", [&] { t->Type("Ada"); }, "Ada"},
+      {"emptied", [&] { t->Key(Key::Backspace); }, "NoName"},
+  };
+  for (const auto& c : cases) {
+    WriteScoreFile(file(), tenToHundred());
+    startRun();
+    table().CompareScores(75);
+    c.typing();
+    ASSERT_TRUE(naming()) << c.what;
+    endRun();
+    EXPECT_EQ(ReadScoreFile(file()).names[3], c.name) << c.what;
+    EXPECT_TRUE(t->MessageTexts().empty()) << c.what;
+  }
+}
+
 TEST_F(HighScoresTest, AFailedWriteAtTheEndThatLosesNothingIsNotReported) {
   startRun();
   win(*t, table(), 95, "Ann");
