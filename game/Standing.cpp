@@ -7,7 +7,7 @@
 #include "game/GameWindow.h"
 #include "rules/Settings.h"
 #include "runtime/Errors.h"
-#include "services/DataFolder.h"
+#include "rules/DataFolder.h"
 #include "services/DataModule.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "rules/Settings.h"
 #include "runtime/Errors.h"
-#include "services/DataFolder.h"
+#include "rules/DataFolder.h"
 #include "services/DataModule.h"
 
 namespace {

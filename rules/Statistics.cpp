@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <filesystem>
 #include <string_view>
 #include <tuple>
@@ -212,12 +213,15 @@ std::vector<std::string> StatisticsLines(const std::vector<LayoutStats>& rows) {
 
 StatsRecorded RecordResults(const std::string& path, const std::string& lockPath,
                             const std::vector<GameResult>& results) {
-  runtime::FileLock lock(lockPath);
-  StatsRead read = ReadStatisticsFile(path);
-  StatsRecorded recorded{std::move(read.rows), std::move(read.damaged), {}};
-  if (!recorded.damaged.empty()) recorded.keptAs = keepAside(path);
-  for (const GameResult& result : results) MergeResult(recorded.rows, result);
-  runtime::WriteLines(path, StatisticsLines(recorded.rows));
+  StatsRecorded recorded;
+  // A lock held for seconds belongs to a program that has stopped: the games go in regardless.
+  runtime::UpdateUnderLock(lockPath, std::chrono::milliseconds(2000), true, [&] {
+    StatsRead read = ReadStatisticsFile(path);
+    recorded = {std::move(read.rows), std::move(read.damaged), {}};
+    if (!recorded.damaged.empty()) recorded.keptAs = keepAside(path);
+    for (const GameResult& result : results) MergeResult(recorded.rows, result);
+    runtime::WriteLines(path, StatisticsLines(recorded.rows));
+  });
   return recorded;
 }
 

@@ -80,7 +80,8 @@ struct StatsRecorded {
 };
 
 // Under the lock on lockPath: reads the file, merges the results and writes it back safely,
-// so programs sharing the folder lose none of each other's games. A file with damaged lines
+// so programs sharing the folder lose none of each other's games; a lock held for seconds is
+// gone without (see runtime::UpdateUnderLock). A file with damaged lines
 // is first kept aside under a name of its own beside it (never over another file) and its
 // sound rows carried on. Raises the error of a lock, read or write that failed, the file then
 // unchanged.
