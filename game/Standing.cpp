@@ -5,9 +5,9 @@
 #include <filesystem>
 
 #include "game/GameWindow.h"
+#include "rules/DataFolder.h"
 #include "rules/Settings.h"
 #include "runtime/Errors.h"
-#include "rules/DataFolder.h"
 #include "services/DataModule.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include <exception>
 #include <filesystem>
 
+#include "rules/DataFolder.h"
 #include "rules/Settings.h"
 #include "runtime/Errors.h"
-#include "rules/DataFolder.h"
 #include "services/DataModule.h"
 
 namespace {
