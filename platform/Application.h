@@ -21,7 +21,8 @@ class Timer;
 
 class Application {
  public:
-  explicit Application(std::unique_ptr<Backend> backend, std::string title = "Quorvel");
+  // The title names the program to the desktop and heads its message boxes.
+  Application(std::unique_ptr<Backend> backend, std::string title);
   ~Application();
   Application(const Application&) = delete;
   Application& operator=(const Application&) = delete;
@@ -107,7 +108,12 @@ class Application {
   void fireDueTimers();
   void afterEvent();
   void destroyAll();
+  // Each kind of event, handed on by Dispatch.
   void routeMouse(const Event& event);
+  void routeKey(const Event& event);
+  void routeText(const std::string& text);
+  void deactivate();
+  void quit();
   // One turn of a message loop: waits for an event or a timer and handles it.
   void pumpOnce();
   void compose(Bitmap& frame) const;
