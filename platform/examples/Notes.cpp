@@ -1,5 +1,6 @@
 // A program on the window framework alone: notes typed into a box and kept in a list. Enter
-// adds the typed line, Delete removes the chosen note, F2 clears them all, Escape ends.
+// adds the typed line, Delete removes the chosen note, F2 clears them all, F1 tells what the
+// program is, Escape ends.
 // The notes are printed as the window closes. With --headless it plays a short session
 // without a screen, through the same loop.
 #include <iostream>
@@ -35,6 +36,10 @@ class NotesForm : public Form {
     notes.Add("&Clear all", Key::F2).OnClick = [this] { setNotes({}); };
     notes.Add("-");
     notes.Add("E&xit").OnClick = [this] { this->app().Halt(); };
+    menu_.Add("&Help").Add("&About", Key::F1).OnClick = [this] {
+      this->app().ShowMessage(
+          "An example program of the window framework: notes typed into a box and kept in a list.");
+    };
     SetMenu(&menu_);
     Entry.OnKeyPress = [this](char& key) {
       if (key != '\r') return;
@@ -91,7 +96,8 @@ class NotesForm : public Form {
   Timer quiet_{app(), 2000};
 };
 
-// Three notes typed, the second clicked and deleted, then the window closed.
+// Three notes typed, the second clicked and deleted, the about box opened, then the window
+// closed.
 void playSession(HeadlessBackend& screen, const NotesForm& form) {
   for (const char* note : {"milk", "bread", "eggs"}) {
     screen.queued.push_back({.type = EventType::TextInput, .text = note});
@@ -102,6 +108,7 @@ void playSession(HeadlessBackend& screen, const NotesForm& form) {
   screen.queued.push_back({.type = EventType::MouseDown, .pos = second});
   screen.queued.push_back({.type = EventType::MouseUp, .pos = second});
   screen.queued.push_back({.type = EventType::KeyDown, .key = Key::Delete});
+  screen.queued.push_back({.type = EventType::KeyDown, .key = Key::F1});
   screen.queued.push_back({.type = EventType::Quit});
 }
 
