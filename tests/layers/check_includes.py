@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Fails when an #include goes against the layers of the program.
 
-runtime/ (errors, conversions, text files, UTF-8) includes only itself; rules/ only rules/
+runtime/ (errors, conversions, text files, UTF-8) includes only itself; platform/, the
+window framework, and its example programs only platform/ and runtime/; rules/ only rules/
 and runtime/ (no window, no SDL), and of its files only BoardPixels, the board's place on
 the surface, may use the points and rectangles of platform/Geometry.h; services/ only
 rules/, runtime/ and platform/; game/, records/ and screens/ only their own folder, rules/,
@@ -26,6 +27,8 @@ def allowed(folder, header, path):
         return True
     if folder == "runtime":
         return top == "runtime"
+    if folder == "platform":
+        return top in ("platform", "runtime")
     if folder == "rules" and header == GEOMETRY:
         return path.stem == "BoardPixels"
     if folder == "rules":
@@ -36,7 +39,7 @@ def allowed(folder, header, path):
 
 
 def faults(root):
-    for folder in ("runtime", "rules", "services", "shell") + WINDOW_FOLDERS:
+    for folder in ("runtime", "platform", "rules", "services", "shell") + WINDOW_FOLDERS:
         for path in sorted((root / folder).rglob("*")):
             if path.suffix not in (".h", ".cpp"):
                 continue
@@ -47,7 +50,7 @@ def faults(root):
                 quote, header = match.groups()
                 where = f"{path.relative_to(root)}:{number}"
                 if quote == "<":
-                    if header.startswith(SYSTEM_ONLY_IN_PLATFORM):
+                    if folder != "platform" and header.startswith(SYSTEM_ONLY_IN_PLATFORM):
                         yield f"{where}: <{header}> belongs to platform/ alone"
                 elif not allowed(folder, header, path):
                     yield f"{where}: {folder}/ may not include {header}"
