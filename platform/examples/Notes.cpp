@@ -33,7 +33,10 @@ class NotesForm : public Form {
   NotesForm(Application& app, std::vector<std::string>& kept)
       : Form(app, "Notes"), kept_(kept), menu_(*this) {
     auto& notes = menu_.Add("&Notes");
-    notes.Add("&Clear all", Key::F2).OnClick = [this] { setNotes({}); };
+    notes.Add("&Clear all", Key::F2).OnClick = [this] {
+      List.Clear();
+      tell("Cleared.");
+    };
     notes.Add("-");
     notes.Add("E&xit").OnClick = [this] { this->app().Halt(); };
     menu_.Add("&Help").Add("&About", Key::F1).OnClick = [this] {
@@ -72,19 +75,16 @@ class NotesForm : public Form {
     }
     if (key.key == Key::Delete && Focused() == &List && List.ItemIndex() >= 0) {
       std::vector<std::string> notes = List.Items();
-      tell("Removed " + notes[static_cast<std::size_t>(List.ItemIndex())] + ".");
+      const std::string removed = notes[static_cast<std::size_t>(List.ItemIndex())];
       notes.erase(notes.begin() + List.ItemIndex());
-      setNotes(std::move(notes));
+      List.SetItems(std::move(notes));
+      tell("Removed " + removed + ".");
       return true;
     }
     return false;
   }
 
  private:
-  void setNotes(std::vector<std::string> notes) {
-    List.SetItems(std::move(notes));
-    Status.SetCaption(std::to_string(List.Count()) + " notes.");
-  }
   void tell(std::string text) {
     Status.SetCaption(std::move(text));
     quiet_.SetEnabled(false);
