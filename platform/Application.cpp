@@ -5,7 +5,6 @@
 #include <optional>
 #include <utility>
 
-#include "platform/Headless.h"
 #include "platform/Menu.h"
 #include "platform/Timer.h"
 
@@ -27,7 +26,7 @@ void Application::adopt(std::unique_ptr<Component> object) {
 }
 
 MediaBackend& Application::Media() {
-  if (!media_) media_ = std::make_unique<HeadlessMediaBackend>();
+  if (!media_) media_ = MakeSilentMediaBackend();
   return *media_;
 }
 
@@ -94,19 +93,22 @@ void Application::destroyAll() {
   mainForm_ = nullptr;
 }
 
+namespace {
+bool isInput(EventType type) {
+  return type == EventType::MouseDown || type == EventType::MouseUp ||
+         type == EventType::MouseMove || type == EventType::MouseWheel ||
+         type == EventType::KeyDown || type == EventType::TextInput;
+}
+}  // namespace
+
 void Application::Dispatch(const Event& event) {
-  const bool input = event.type == EventType::MouseDown || event.type == EventType::MouseUp ||
-                     event.type == EventType::MouseMove || event.type == EventType::MouseWheel ||
-                     event.type == EventType::KeyDown || event.type == EventType::TextInput;
-  if (!boxes_.empty() && input) {
+  if (!boxes_.empty() && isInput(event.type)) {
     boxes_.back()->Handle(event);
     dirty_ = true;
     return;
   }
-  if (event.type == EventType::Quit) {
-    quitRequested_ = true;
-    for (MessageBox* box : boxes_) box->Close();
-  }
+  // Quitting closes the open boxes even after the end has begun.
+  if (event.type == EventType::Quit) quit();
   if (destroyed_) return;
   switch (event.type) {
     case EventType::MouseDown:
@@ -116,32 +118,16 @@ void Application::Dispatch(const Event& event) {
       Guard([&] { routeMouse(event); });
       break;
     case EventType::KeyDown:
-      Guard([&] {
-        Form* top = TopForm();
-        menuKeyText_ = top != nullptr && top->Menu() != nullptr && top->Menu()->IsOpen();
-        if (top != nullptr) top->HandleKey(event);
-      });
+      Guard([&] { routeKey(event); });
       break;
     case EventType::TextInput:
-      Guard([&] {
-        Form* top = TopForm();
-        // While a menu is open the keys are its own: the letter of an Alt accelerator that
-        // opened it is not typing, nor the letter that chose a command.
-        if (std::exchange(menuKeyText_, false)) return;
-        if (top == nullptr || (top->Menu() != nullptr && top->Menu()->IsOpen())) return;
-        Control* focused = top->Focused();
-        if (focused != nullptr && focused->Visible() && focused->Enabled())
-          focused->TextInput(event.text);
-      });
+      Guard([&] { routeText(event.text); });
       break;
     case EventType::Quit:
       Halt();
       break;
     case EventType::Deactivate:
-      // A menu left open would wait over the game for the player's return.
-      for (Form* form : zOrder_)
-        if (form->Menu() != nullptr) form->Menu()->Close();
-      if (OnDeactivate) Guard(OnDeactivate);
+      deactivate();
       break;
     case EventType::Restore:
       if (OnRestore) Guard(OnRestore);
@@ -151,6 +137,34 @@ void Application::Dispatch(const Event& event) {
       break;
   }
   afterEvent();
+}
+
+void Application::quit() {
+  quitRequested_ = true;
+  for (MessageBox* box : boxes_) box->Close();
+}
+
+void Application::deactivate() {
+  // A menu left open would wait over the game for the player's return.
+  for (Form* form : zOrder_)
+    if (form->Menu() != nullptr) form->Menu()->Close();
+  if (OnDeactivate) Guard(OnDeactivate);
+}
+
+void Application::routeKey(const Event& event) {
+  Form* top = TopForm();
+  menuKeyText_ = top != nullptr && top->Menu() != nullptr && top->Menu()->IsOpen();
+  if (top != nullptr) top->HandleKey(event);
+}
+
+void Application::routeText(const std::string& text) {
+  Form* top = TopForm();
+  // While a menu is open the keys are its own: the letter of an Alt accelerator that opened
+  // it is not typing, nor the letter that chose a command.
+  if (std::exchange(menuKeyText_, false)) return;
+  if (top == nullptr || (top->Menu() != nullptr && top->Menu()->IsOpen())) return;
+  Control* focused = top->Focused();
+  if (focused != nullptr && focused->Visible() && focused->Enabled()) focused->TextInput(text);
 }
 
 void Application::routeMouse(const Event& event) {

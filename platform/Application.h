@@ -21,7 +21,8 @@ class Timer;
 
 class Application {
  public:
-  explicit Application(std::unique_ptr<Backend> backend, std::string title = "Quorvel");
+  // The title names the program to the desktop and heads its message boxes.
+  Application(std::unique_ptr<Backend> backend, std::string title);
   ~Application();
   Application(const Application&) = delete;
   Application& operator=(const Application&) = delete;
@@ -106,7 +107,12 @@ class Application {
   void fireDueTimers();
   void afterEvent();
   void destroyAll();
+  // Each kind of event, handed on by Dispatch.
   void routeMouse(const Event& event);
+  void routeKey(const Event& event);
+  void routeText(const std::string& text);
+  void deactivate();
+  void quit();
   // One turn of a message loop: waits for an event or a timer and handles it.
   void pumpOnce();
   void compose(Bitmap& frame) const;
@@ -128,10 +134,10 @@ class Application {
   bool terminated_ = false;
   bool destroyed_ = false;
   bool dirty_ = true;
-  bool quitRequested_ = false;
+  bool quitRequested_ = false;  // a quit event came: no box waits for the player any more
   // The last key went to an open menu: the text it makes is the menu's, not typing, even when
   // the command it chose put the focus on a text box.
-  bool menuKeyText_ = false;  // a quit event came: no box waits for the player any more
+  bool menuKeyText_ = false;
   int exitCode_ = 0;
   Bitmap presented_;  // composed again in place for every frame: no allocation per event
 };

@@ -43,8 +43,9 @@ struct ScreenSettings {
   bool window = false;
 };
 
-// Opens the 800 x 600 window (borderless, or an ordinary one); raises a RuntimeError with
-// one clear sentence when there is no display.
-std::unique_ptr<Backend> MakeSdlBackend(int width, int height, ScreenSettings settings = {});
+// Opens the window of the given title and size (borderless, or an ordinary one); raises a
+// RuntimeError with one clear sentence, naming the title, when there is no display.
+std::unique_ptr<Backend> MakeSdlBackend(const std::string& title, int width, int height,
+                                        ScreenSettings settings = {});
 
 }  // namespace platform

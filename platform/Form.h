@@ -17,7 +17,7 @@ class Form : public Component, public Control {
   static constexpr int kWidth = 800;
   static constexpr int kHeight = 600;
 
-  explicit Form(Application& app, std::string caption = "Quorvel");
+  explicit Form(Application& app, std::string caption = {});
 
   std::string Caption;
   Color BackColor = colors::Black;

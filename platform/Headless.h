@@ -40,8 +40,8 @@ class HeadlessBackend : public Backend {
   int openMessages_ = 0;
 };
 
-// Media that sound nowhere: the tests read what was opened, played and stopped, and end a
-// piece when they like. Also what plays when there is no audio device.
+// Media that sound nowhere and keep a record: the tests read what was opened, played and
+// stopped, and end a piece when they like.
 class HeadlessMediaBackend : public MediaBackend {
  public:
   std::unique_ptr<MediaTrack> Open(const std::string& path, std::function<void()> onEnd) override;

@@ -126,27 +126,28 @@ class SdlDisplay : public DisplayBackend {
 
 class SdlBackend : public Backend {
  public:
-  SdlBackend(int width, int height, ScreenSettings settings) : settings_(settings) {
+  SdlBackend(const std::string& title, int width, int height, ScreenSettings settings)
+      : settings_(settings) {
+    const std::string cannotOpen = title + " cannot open its window: ";
     SdlPresenter::AvoidOpenGl();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) {
       const std::string reason = SDL_GetError();
       SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_TIMER);
-      throw runtime::RuntimeError("Quorvel cannot open its window: " + reason);
+      throw runtime::RuntimeError(cannotOpen + reason);
     }
     if (!onAScreen()) {
       SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_TIMER);
-      throw runtime::RuntimeError(
-          "Quorvel cannot open its window: no graphical display is available");
+      throw runtime::RuntimeError(cannotOpen + "no graphical display is available");
     }
     wakeEvent_ = SDL_RegisterEvents(1);
     // Shown with the first frame, once its size is settled: its picture is made only then.
     window_ = SDL_CreateWindow(
-        "Quorvel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+        title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
         SDL_WINDOW_HIDDEN | (settings.window ? SDL_WINDOW_RESIZABLE : SDL_WINDOW_BORDERLESS));
     if (window_ == nullptr) {
       const std::string reason = SDL_GetError();
       shutDown();
-      throw runtime::RuntimeError("Quorvel cannot open its window: " + reason);
+      throw runtime::RuntimeError(cannotOpen + reason);
     }
     SDL_StartTextInput();
   }
@@ -293,8 +294,9 @@ class SdlBackend : public Backend {
 
 }  // namespace
 
-std::unique_ptr<Backend> MakeSdlBackend(int width, int height, ScreenSettings settings) {
-  return std::make_unique<SdlBackend>(width, height, settings);
+std::unique_ptr<Backend> MakeSdlBackend(const std::string& title, int width, int height,
+                                        ScreenSettings settings) {
+  return std::make_unique<SdlBackend>(title, width, height, settings);
 }
 
 }  // namespace platform

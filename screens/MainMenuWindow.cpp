@@ -22,7 +22,7 @@ constexpr platform::Rect glyphTarget(int n) {
 }  // namespace
 
 TFmainmenu::TFmainmenu(platform::Application& app, TDataEvents& data)
-    : Form(app), MenuPlayer(app), data_(data) {
+    : Form(app, "Quorvel"), MenuPlayer(app), data_(data) {
   Surface.OnMouseMove = [this](platform::Point at) { SurfaceMouseMove(at); };
   Surface.OnClick = [this] { SurfaceClick(); };
 }

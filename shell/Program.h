@@ -12,6 +12,9 @@ class TFsavegame;
 class TFhighScores;
 class TFstatistics;
 
+// The program's name on the desktop and over its message boxes.
+inline constexpr const char* kProgramTitle = "Quorvel";
+
 struct Program {
   TDataEvents* DataEvents = nullptr;
   TFmainmenu* Fmainmenu = nullptr;
