@@ -120,6 +120,7 @@ void TFgame::SendMessage(const std::string& headline, const std::string& sentenc
 }
 
 void TFgame::FormShow() {
+  followPieceTimer();
   startGameMusic();
 }
 
@@ -131,6 +132,7 @@ void TFgame::GamePlayerNotify() {
 }
 
 void TFgame::FormHide() {
+  followPieceTimer();
   stopGameMusic();
 }
 

@@ -49,7 +49,14 @@ void drawSubmenuArrow(Bitmap& frame, Rect row, Color color) {
 }
 }  // namespace
 
+std::string MenuBar::barLook() const {
+  std::string look;
+  for (const auto& item : root_.Items()) look += (item->Enabled ? "+" : "-") + item->Caption + '\n';
+  return look;
+}
+
 void MenuBar::Paint(Bitmap& frame) const {
+  if (frame.Touches({0, 0, Form::kWidth, kHeight})) paintedLook_ = barLook();
   frame.Fill({0, 0, Form::kWidth, kHeight}, kMenuFace);
   for (int top = 0; top < static_cast<int>(root_.Items().size()); ++top) {
     const MenuItem& item = *root_.Items()[top];

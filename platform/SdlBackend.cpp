@@ -167,13 +167,14 @@ class SdlBackend : public Backend {
     SDL_PushEvent(&wake);
   }
 
-  void Present(const Bitmap& frame, const std::string& caption) override {
+  void Present(const Bitmap& frame, const std::string& caption,
+               const std::vector<Rect>& changed) override {
     if (caption != caption_) {
       caption_ = caption;
       SDL_SetWindowTitle(window_, caption.c_str());
     }
     if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_HIDDEN) != 0) SDL_ShowWindow(window_);
-    presenter_.Present(window_, frame);
+    presenter_.Present(window_, frame, changed);
   }
 
   void Minimize() override { SDL_MinimizeWindow(window_); }
