@@ -2,6 +2,7 @@
 // or, when the player asks, an ordinary resizable one.
 #include <SDL.h>
 
+#include <algorithm>
 #include <string>
 
 #include "platform/Backend.h"
@@ -139,6 +140,11 @@ class SdlBackend : public Backend {
           "Quorvel cannot open its window: no graphical display is available");
     }
     wakeEvent_ = SDL_RegisterEvents(1);
+    // A desktop window may grow to the whole screen: its frames are composed for the largest
+    // size it can take, and shrunk to the size it has, so that it is sharp when large.
+    SDL_Rect usable{0, 0, width, height};
+    if (settings.window && SDL_GetDisplayUsableBounds(0, &usable) == 0)
+      SetDrawingScale(ScaleForScreen(usable.w, usable.h));
     // Shown with the first frame, once its size is settled: its picture is made only then.
     window_ = SDL_CreateWindow(
         "Quorvel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
@@ -148,6 +154,9 @@ class SdlBackend : public Backend {
       shutDown();
       throw runtime::RuntimeError("Quorvel cannot open its window: " + reason);
     }
+    // Smaller, the text of the plane's 13-pixel labels could not be read.
+    if (settings.window)
+      SDL_SetWindowMinimumSize(window_, std::min(width, usable.w), std::min(height, usable.h));
     SDL_StartTextInput();
   }
 
