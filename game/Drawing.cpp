@@ -1,4 +1,4 @@
-// The board's picture: composed off-screen, then copied to the surface in one operation.
+// The board's picture, composed on the surface's own pixels: no second copy of it is kept.
 #include "game/GameWindow.h"
 
 const platform::Bitmap& TFgame::stretchedBack() {
@@ -15,9 +15,7 @@ void TFgame::drawBackground() {
 }
 
 void TFgame::composeBoard() {
-  platform::Bitmap& board = Unit.BoardBitmap;
-  // Made with the first board, so that the program holds none before a game.
-  if (board.empty()) board.SetSize(800, 600);
+  platform::Bitmap& board = Surface.Canvas();
   board.Draw(0, 0, stretchedBack());
   // Rows top down, columns right to left, layers bottom up: later tiles cover earlier ones.
   for (int r = 1; r <= kRows; ++r) {
@@ -37,11 +35,8 @@ void TFgame::composeBoard() {
 void TFgame::BuildPiecesToSurface() {
   composeBoard();
   showTiles();
-  platform::Bitmap& surface = Surface.Canvas();
-  surface.CopyRect({0, 0, Surface.Width(), Surface.Height()}, Unit.BoardBitmap,
-                   {0, 0, Surface.Width(), Surface.Height()});
   if (State.PieceSelected) {
     const platform::Point marker = MarkerCorner(SelectedTile(State));
-    surface.DrawTransparent(marker.x, marker.y, CurImage.Picture);
+    Surface.Canvas().DrawTransparent(marker.x, marker.y, CurImage.Picture);
   }
 }

@@ -151,7 +151,7 @@ void TFgame::chooseTheme(const platform::MenuItem& item, Theme theme) {
   // selection puts back the tile as it is drawn now.
   if (State.PieceSelected) {
     composeBoard();
-    takeMarkerUnder(Unit.BoardBitmap);
+    takeMarkerUnder(Surface.Canvas());
   }
   drawBackground();
   data_.Settings.SetTheme(theme);

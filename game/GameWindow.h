@@ -26,7 +26,6 @@ struct GameUnit {
   // BackPicture stretched over the surface, made when first needed after a theme change.
   platform::Bitmap StretchedBack;
   platform::Bitmap TileSheet;
-  platform::Bitmap BoardBitmap;
   platform::Bitmap MarkerUnder;
 };
 

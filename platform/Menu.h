@@ -104,6 +104,7 @@ class MenuBar {
   std::optional<int> topNeighbour(int step) const;
 
   // Drawing (MenuPaint.cpp).
+  void paintBar(Bitmap& frame) const;
   void paintDrop(Bitmap& frame, Level level) const;
 
   Form& form_;
