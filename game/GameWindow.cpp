@@ -150,8 +150,8 @@ void TFgame::chooseTheme(const platform::MenuItem& item, Theme theme) {
   // The patch under the marker is taken again in the new theme, so that ending the
   // selection puts back the tile as it is drawn now.
   if (State.PieceSelected) {
-    composeBoard();
-    takeMarkerUnder(Surface.Canvas());
+    composeBoard({0, 0, Surface.Width(), Surface.Height()});
+    takeMarkerUnder(Surface.Pixels());
   }
   drawBackground();
   data_.Settings.SetTheme(theme);

@@ -31,6 +31,16 @@ class ChangedParts : private AtScale,
     EXPECT_EQ(differingPixels(t.backend().lastFrame, t.app().Frame()), 0) << after;
   }
 
+  // The board drawn stack by stack must be the board drawn whole, as pausing and going on
+  // draws it.
+  void ExpectBoardIsWhole(const std::string& after) {
+    if (game().State.Paused || game().Ended()) return;
+    const platform::Bitmap inParts = game().Surface.Pixels();
+    game().PauseSurface(true);
+    game().PauseSurface(false);
+    EXPECT_EQ(differingPixels(inParts, game().Surface.Pixels()), 0) << after;
+  }
+
   platform::Rect barOnWindow() {
     const platform::Point at = game().PieceBar.WindowOrigin();
     return {at.x, at.y, game().PieceBar.Width(), game().PieceBar.Height()};
@@ -56,6 +66,16 @@ TEST_P(ChangedParts, AFramePresentedInPartsIsTheFrameComposedWhole) {
            }
        }},
       {"the hint's end", [&] { t.app().AdvanceClock(2500); }},
+      {"a deselection", [&] { ClickCell(game().State.SelCol, game().State.SelRow); }},
+      {"a pair removed",
+       [&] {
+         ASSERT_FALSE(game().State.PieceSelected);
+         const auto hint = FindFreePair(game().State.Board);
+         ASSERT_TRUE(hint.has_value());
+         ClickCell(hint->first.c, hint->first.r);
+         ClickCell(hint->second.c, hint->second.r);
+       }},
+      {"drops", [&] { t.app().AdvanceClock(30000); }},
       {"pause", [&] { t.Key(platform::Key::F6); }},
       {"continue", [&] { t.Key(platform::Key::F6); }},
       {"the game menu", [&] { t.Click(20, 8); }},
@@ -65,6 +85,7 @@ TEST_P(ChangedParts, AFramePresentedInPartsIsTheFrameComposedWhole) {
     step.act();
     t.app().PresentIfDirty();
     ExpectPresentedIsWhole(step.name);
+    ExpectBoardIsWhole(step.name);
   }
 }
 
