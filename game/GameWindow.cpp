@@ -119,6 +119,7 @@ void TFgame::SendMessage(const std::string& headline, const std::string& sentenc
 }
 
 void TFgame::FormShow() {
+  followPieceTimer();
   startGameMusic();
 }
 
@@ -130,6 +131,7 @@ void TFgame::GamePlayerNotify() {
 }
 
 void TFgame::FormHide() {
+  followPieceTimer();
   stopGameMusic();
 }
 
@@ -147,8 +149,8 @@ void TFgame::chooseTheme(const platform::MenuItem& item, Theme theme) {
   // The patch under the marker is taken again in the new theme, so that ending the
   // selection puts back the tile as it is drawn now.
   if (State.PieceSelected) {
-    composeBoard();
-    takeMarkerUnder(Unit.BoardBitmap);
+    composeBoard({0, 0, Surface.Width(), Surface.Height()});
+    takeMarkerUnder(Surface.Pixels());
   }
   drawBackground();
   data_.Settings.SetTheme(theme);
