@@ -132,6 +132,7 @@ void TFgame::SendMessage(const std::string& headline, const std::string& sentenc
 }
 
 void TFgame::FormShow() {
+  followPieceTimer();
   startGameMusic();
 }
 
@@ -143,6 +144,7 @@ void TFgame::GamePlayerNotify() {
 }
 
 void TFgame::FormHide() {
+  followPieceTimer();
   stopGameMusic();
 }
 
@@ -160,8 +162,8 @@ void TFgame::chooseTheme(const platform::MenuItem& item, Theme theme) {
   // The patch under the marker is taken again in the new theme, so that ending the
   // selection puts back the tile as it is drawn now.
   if (State.PieceSelected) {
-    composeBoard();
-    takeMarkerUnder(Unit.BoardBitmap);
+    composeBoard({0, 0, Surface.Width(), Surface.Height()});
+    takeMarkerUnder(Surface.Pixels());
   }
   drawBackground();
   data_.Settings.SetTheme(theme);

@@ -292,12 +292,44 @@ Bitmap Application::Frame() const {
   return frame;
 }
 
+void Application::MarkDirty(Rect area) {
+  area = Intersection(area, {0, 0, Form::kWidth, Form::kHeight});
+  if (dirty_ || area.w == 0 || area.h == 0) return;
+  for (Rect& part : damage_) {
+    // A part within another is kept as the larger one.
+    const Rect both = Rect::FromCorners(std::min(part.x, area.x), std::min(part.y, area.y),
+                                        std::max(part.right(), area.right()),
+                                        std::max(part.bottom(), area.bottom()));
+    if (both == part || both == area) {
+      part = both;
+      return;
+    }
+  }
+  damage_.push_back(area);
+  // Many small parts cost more to present one by one than the frame does at once.
+  if (damage_.size() > kMostDamagedParts) dirty_ = true;
+}
+
 void Application::PresentIfDirty() {
-  if (!dirty_ || (destroyed_ && boxes_.empty())) return;
+  if (const Form* top = TopForm();
+      top != nullptr && top->Menu() != nullptr && top->Menu()->BarChanged())
+    MarkDirty({0, 0, Form::kWidth, MenuBar::kHeight});
+  if ((!dirty_ && damage_.empty()) || (destroyed_ && boxes_.empty())) return;
+  std::vector<Rect> changed;
+  if (dirty_ || presented_.empty() || presented_.scale() != DrawingScale()) {
+    compose(presented_);
+  } else {
+    changed.swap(damage_);
+    for (const Rect& part : changed) {
+      presented_.SetClip(part);
+      compose(presented_);
+    }
+    presented_.ClearClip();
+  }
   dirty_ = false;
-  compose(presented_);
+  damage_.clear();
   // The desktop knows the window by the program's title; the forms' captions stay inside.
-  backend_->Present(presented_, title_);
+  backend_->Present(presented_, title_, changed);
 }
 
 void Application::showForm(Form& form) {

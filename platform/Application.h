@@ -82,7 +82,9 @@ class Application {
   // The frame of the top showing form.
   Bitmap Frame() const;
   Form* TopForm() const;
+  // The whole frame, or a part of the plane, to be composed again before the next present.
   void MarkDirty() { dirty_ = true; }
+  void MarkDirty(Rect area);
   void PresentIfDirty();
 
   // The primary display's modes; the back end's own unless tests give another.
@@ -134,12 +136,15 @@ class Application {
   bool terminated_ = false;
   bool destroyed_ = false;
   bool dirty_ = true;
+  static constexpr std::size_t kMostDamagedParts = 16;
+  std::vector<Rect> damage_;    // parts to compose again while the rest stands
   bool quitRequested_ = false;  // a quit event came: no box waits for the player any more
   // The last key went to an open menu: the text it makes is the menu's, not typing, even when
   // the command it chose put the focus on a text box.
   bool menuKeyText_ = false;
   int exitCode_ = 0;
-  Bitmap presented_;  // composed again in place for every frame: no allocation per event
+  // Composed again in place, only where something changed: no allocation per event.
+  Bitmap presented_;
 };
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/Bitmap.h"
 #include "platform/Display.h"
@@ -24,7 +25,10 @@ class Backend {
   virtual bool WaitEvent(Event& event, int timeoutMs) = 0;
   // May be called from any thread: ends a WaitEvent early.
   virtual void Wake() = 0;
-  virtual void Present(const Bitmap& frame, const std::string& caption) = 0;
+  // changed: the parts of the plane drawn anew since the last frame; empty when the whole
+  // frame is new.
+  virtual void Present(const Bitmap& frame, const std::string& caption,
+                       const std::vector<Rect>& changed) = 0;
   // A message box opened over the window, and the last open one closed again.
   virtual void MessageShown(const std::string& title, const std::string& text, MessageKind kind) {
     (void)title;

@@ -16,9 +16,11 @@ bool HeadlessBackend::WaitEvent(Event& event, int timeoutMs) {
   return true;
 }
 
-void HeadlessBackend::Present(const Bitmap& frame, const std::string& caption) {
+void HeadlessBackend::Present(const Bitmap& frame, const std::string& caption,
+                              const std::vector<Rect>& changed) {
   lastFrame = frame;
   lastCaption = caption;
+  lastChanged = changed;
   ++presents;
 }
 

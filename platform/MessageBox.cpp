@@ -34,12 +34,12 @@ FontSpec titleFont() {
 void paintErrorSign(Bitmap& frame, Point at) {
   const int s = frame.scale();
   const int r = kSignSize / 2 * s;
+  const Rect drawable = frame.ClipPixels();
   for (int dy = -r; dy < r; ++dy)
     for (int dx = -r; dx < r; ++dx) {
       const int x = at.x * s + r + dx, y = at.y * s + r + dy;
       const int d2 = (2 * dx + 1) * (2 * dx + 1) + (2 * dy + 1) * (2 * dy + 1);
-      if (d2 > 4 * r * r || x < 0 || y < 0 || x >= frame.pixelWidth() || y >= frame.pixelHeight())
-        continue;
+      if (d2 > 4 * r * r || !drawable.contains({x, y})) continue;
       const bool cross = std::abs(dx - dy) <= s || std::abs(dx + dy + 1) <= s;
       const bool onCross = cross && std::abs(dx) < r / 2 + s && std::abs(dy) < r / 2 + s;
       frame.Row(y)[x] = Bitmap::Pack(onCross ? colors::White : kErrorRed);

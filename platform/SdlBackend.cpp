@@ -2,6 +2,7 @@
 // or, when the player asks, an ordinary resizable one.
 #include <SDL.h>
 
+#include <algorithm>
 #include <string>
 
 #include "platform/Backend.h"
@@ -140,6 +141,11 @@ class SdlBackend : public Backend {
       throw runtime::RuntimeError(cannotOpen + "no graphical display is available");
     }
     wakeEvent_ = SDL_RegisterEvents(1);
+    // A desktop window may grow to the whole screen: its frames are composed for the largest
+    // size it can take, and shrunk to the size it has, so that it is sharp when large.
+    SDL_Rect usable{0, 0, width, height};
+    if (settings.window && SDL_GetDisplayUsableBounds(0, &usable) == 0)
+      SetDrawingScale(ScaleForScreen(usable.w, usable.h));
     // Shown with the first frame, once its size is settled: its picture is made only then.
     window_ = SDL_CreateWindow(
         title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
@@ -149,6 +155,9 @@ class SdlBackend : public Backend {
       shutDown();
       throw runtime::RuntimeError(cannotOpen + reason);
     }
+    // Smaller, the text of the plane's 13-pixel labels could not be read.
+    if (settings.window)
+      SDL_SetWindowMinimumSize(window_, std::min(width, usable.w), std::min(height, usable.h));
     SDL_StartTextInput();
   }
 
@@ -168,13 +177,14 @@ class SdlBackend : public Backend {
     SDL_PushEvent(&wake);
   }
 
-  void Present(const Bitmap& frame, const std::string& caption) override {
+  void Present(const Bitmap& frame, const std::string& caption,
+               const std::vector<Rect>& changed) override {
     if (caption != caption_) {
       caption_ = caption;
       SDL_SetWindowTitle(window_, caption.c_str());
     }
     if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_HIDDEN) != 0) SDL_ShowWindow(window_);
-    presenter_.Present(window_, frame);
+    presenter_.Present(window_, frame, changed);
   }
 
   void Minimize() override { SDL_MinimizeWindow(window_); }
