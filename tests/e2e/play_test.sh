@@ -94,12 +94,15 @@ tower=$(new_game 2 0 "$menu_again")  # A Tower, Novice
 # three grey frames from (98, 52). The grid alone takes this point for the row above.
 click 112 54
 selected="$work/tower-selected.png"
+marker_pixels() {
+  convert "$selected" -format '%[pixel:p{98,52}] %[pixel:p{99,53}] %[pixel:p{100,54}]' info:
+}
 tower_marked() {
   import -window root "$selected"
-  [ "$(convert "$selected" -format '%[pixel:p{98,52}] %[pixel:p{99,53}] %[pixel:p{100,54}]' info:)" = \
-    "srgb(128,128,128) srgb(174,174,174) srgb(202,202,202)" ]
+  [ "$(marker_pixels)" = "srgb(128,128,128) srgb(174,174,174) srgb(202,202,202)" ]
 }
-wait_for "$deadline" tower_marked || fail "a click on the top of the five-high tile did not select it"
+wait_for "$deadline" tower_marked ||
+  fail "a click on the top of the five-high tile did not select it (the marker reads $(marker_pixels))"
 xdotool key --window "$window" F11
 menu_tower=$(shot menu-tower "$selected")
 
