@@ -52,10 +52,8 @@ void LoadSavedGame(GameState& state, const SavedGame& saved, Pcg32& random) {
   ClearGame(state);
   state.Difficulty = saved.difficulty;
   DealLayout(state, saved.layout, random);
-  state.PieceCount = saved.layout.tileCount;
   state.Score = saved.score;
   state.LayoutFile = saved.layoutFile;
-  state.Difficulty = saved.difficulty;
   state.Seconds = saved.seconds;
 }
 

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "rules/DataFolder.h"
 #include "rules/ScrambledLines.h"
 #include "runtime/Convert.h"
 #include "runtime/Errors.h"
@@ -52,11 +53,11 @@ std::string layoutPathInFolder(const std::string& stored, const std::string& dat
     const std::string name = stored.substr(stored.find_last_of("\\/:") + 1);
     // Written where the game began, such a path names nothing here: the layout of its file
     // name in Layout/ stands in, so that the comment and a restart name a layout file.
-    return namesSomething(here) || name.empty() ? here : dataDir + "Layout/" + name;
+    return namesSomething(here) || name.empty() ? here : LayoutsFolder(dataDir) + name;
   }
   if (path.is_relative()) return dataDir + stored;
   if (namesSomething(stored)) return stored;
-  const std::string moved = dataDir + "Layout/" + path.filename().string();
+  const std::string moved = LayoutsFolder(dataDir) + path.filename().string();
   return namesSomething(moved) ? moved : stored;
 }
 }  // namespace

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <random>
@@ -256,10 +257,16 @@ bool IsTemporaryName(std::string_view name, const TargetTest& isTarget) {
   if (name.starts_with(kTemporaryPrefix) && name.ends_with(kTemporarySuffix) &&
       name.size() == kTemporaryPrefix.size() + kTemporaryLetters + kTemporarySuffix.size())
     return allLettersOrDigits(name.substr(kTemporaryPrefix.size(), kTemporaryLetters));
-  // Earlier versions named the temporary after its target, with six letters added.
+  // Earlier versions named the temporary after its target, with six random letters or digits
+  // added. Six of one kind ("backup", "BACKUP") is more likely a name the player gave.
   if (name.size() <= kLegacyLetters + 1) return false;
   const std::size_t dot = name.size() - kLegacyLetters - 1;
-  return name[dot] == '.' && allLettersOrDigits(name.substr(dot + 1)) &&
+  const std::string_view letters = name.substr(dot + 1);
+  const auto has = [&](char from, char to) {
+    return std::ranges::any_of(letters, [&](char c) { return c >= from && c <= to; });
+  };
+  const int kinds = has('A', 'Z') + has('a', 'z') + has('0', '9');
+  return name[dot] == '.' && allLettersOrDigits(letters) && kinds >= 2 &&
          isTarget(name.substr(0, dot));
 }
 

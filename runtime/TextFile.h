@@ -78,7 +78,8 @@ class SafeTextFileWriter {
 // Whether a name is a name of the target's file (for the temporaries of earlier versions).
 using TargetTest = std::function<bool(std::string_view name)>;
 // Whether a file name is that of a safe write's temporary: the short name it has now, or the
-// target's name followed by a dot and six letters or digits, as earlier versions made it.
+// target's name followed by a dot and six letters or digits of at least two kinds (upper case,
+// lower case, digits), as earlier versions made it.
 bool IsTemporaryName(std::string_view name, const TargetTest& isTarget);
 // Removes the temporaries that writes killed on the way left in folder: plain files of a
 // temporary's name, last written more than `age` ago. Nothing else is touched, and a folder
