@@ -376,7 +376,8 @@ TEST_F(SaveDialogs, AnOldSaveWithAWindowsLayoutPathNamesAndRestartsItsLayoutFile
         << stored;
     t.Key(platform::Key::F5);
     EXPECT_EQ(game().State.PieceCount, 8) << stored;
-    EXPECT_EQ(game().CommentLine.Caption(), "New game starts(" + name + ". Difficulty 2/3.)")
+    EXPECT_EQ(game().CommentLine.Caption(), "New game starts(" + name + ". Difficulty 2/3.) Game " +
+                                                std::to_string(game().GameNumber) + ".")
         << stored;
   }
   EXPECT_TRUE(t.MessageTexts().empty());
