@@ -61,3 +61,7 @@ std::string NoPairHint(bool tileCanFall) {
                      : "Hint: no pair is free. Let go of the selected tile so that the next can "
                        "fall.";
 }
+
+std::string NoProgressSentence(int limit) {
+  return "No new low for " + std::to_string(limit) + " drops: you lost";
+}

@@ -8,6 +8,11 @@ inline constexpr const char* kContinuesComment = "The game continues";
 inline constexpr const char* kWinHeadline = "You win";
 inline constexpr const char* kLossSentence = "You lost";
 inline constexpr const char* kStalledSentence = "No pair is free and no tile can fall: you lost";
+inline constexpr const char* kNoGameComment = "There is no game to continue: start a new one";
+inline constexpr const char* kNoTileCanFallComment =
+    "No stack can take the next tile: it falls once a pair is taken.";
+// "No new low for 60 drops: you lost".
+std::string NoProgressSentence(int limit);
 
 std::string ScoreCaption(std::int32_t score);
 // "Tiles 73 / 145": the tiles on the board and the loss limit; empty with no game dealt.

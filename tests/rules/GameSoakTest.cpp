@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <thread>
@@ -18,6 +17,7 @@
 #include "rules/GameState.h"
 #include "support/StateBot.h"
 #include "support/StateInvariants.h"
+#include "support/StyleBots.h"
 
 namespace {
 
@@ -47,21 +47,6 @@ struct Figures {
     ++(end == GameEnd::Won ? won : end == GameEnd::LostAtLimit ? lostAtLimit : lostStalled);
   }
 };
-
-struct LayoutFile {
-  std::string path;
-  Layout layout;
-};
-
-std::vector<LayoutFile> shippedLayouts() {
-  std::vector<LayoutFile> layouts;
-  for (const auto& entry :
-       std::filesystem::directory_iterator(std::string(QUORVEL_SOURCE_DIR) + "/data/Layout"))
-    if (entry.path().extension() == ".slo")
-      layouts.push_back({entry.path().string(), ReadLayout(entry.path().string())});
-  std::ranges::sort(layouts, {}, &LayoutFile::path);
-  return layouts;
-}
 
 // Far more events than any game needs: a game still running after them never ends.
 constexpr int kMaxEvents = 100000;
@@ -243,7 +228,7 @@ Figures playShared(long games, Play play) {
 }
 
 TEST(GameSoak, EveryGameEndsAndEveryTransitionLeavesTheStateWhole) {
-  const auto layouts = shippedLayouts();
+  const auto layouts = ShippedLayouts();
   ASSERT_FALSE(layouts.empty());
   const long games = gamesToPlay();
   const Figures figures =
@@ -284,7 +269,7 @@ class SteadyPlayer : public Player {
 };
 
 TEST(GameSoak, ASteadyPlayerEndsEveryGameAndShowsHowHardEachDifficultyIs) {
-  const auto layouts = shippedLayouts();
+  const auto layouts = ShippedLayouts();
   ASSERT_FALSE(layouts.empty());
   constexpr long kDeals = 100;  // of each layout at each difficulty
   for (int difficulty = 1; difficulty <= 3; ++difficulty) {
