@@ -27,13 +27,20 @@ void TFgame::Mainmenu1Click() {
 // A won or lost game stays on screen, paused, with its message and the menus dead until Ok.
 // A won game offers its score to the high-score table; a lost one gives no entry, and the
 // tile count and seconds stand under its message.
+std::string TFgame::lossSentence() const {
+  if (State.End == GameEnd::LostStalled) return kStalledSentence;
+  if (State.End == GameEnd::LostWithoutProgress)
+    return NoProgressSentence(NoProgressLimit(State.Difficulty));
+  return kLossSentence;
+}
+
 void TFgame::endGame() {
   PauseSurface(true);
   if (State.End == GameEnd::Won) {
     SendMessage(kWinHeadline, WinSentence(State.Score));
     OfferScore(State.Score);
   } else {
-    SendMessage("", State.End == GameEnd::LostStalled ? kStalledSentence : kLossSentence);
+    SendMessage("", lossSentence());
     AddComment(DropComment(State.PieceCount, State.Seconds));
   }
   Game1.Enabled = false;

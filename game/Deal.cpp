@@ -1,6 +1,7 @@
 // Starting a game: clearing the board and dealing a layout file or a saved game.
 #include "game/GameWindow.h"
 #include "rules/GameTexts.h"
+#include "services/DataModule.h"
 
 void TFgame::FormatSurface() {
   runPieceTimer(false);
@@ -18,10 +19,11 @@ void TFgame::NewLayout() {
   AddComment(State.LayoutFile);
   // The whole file is read and checked before a tile is dealt.
   const Layout layout = ReadLayout(State.LayoutFile);
+  State.Rules = data_.Settings.Rules();
   DealLayout(State, layout, Generator);
-  PieceTimer.SetInterval(PieceInterval(State.Difficulty));
+  PieceTimer.SetInterval(PieceInterval(State));
   PauseSurface(false);
-  AddComment(NewGameComment(State.LayoutFile, State.Difficulty));
+  AddComment(NewGameComment(State.LayoutFile, State.Difficulty) + RulesOfDeal(State.Rules));
   // A deal that could never change is lost at once.
   if (Ended()) endGame();
 }
@@ -41,11 +43,11 @@ void TFgame::RestoreGame(const SavedGame& saved) {
   LoadSavedGame(State, saved, Generator);
   showScore();
   // The piece timer keeps the saved game's pace.
-  PieceTimer.SetInterval(PieceInterval(State.Difficulty));
+  PieceTimer.SetInterval(PieceInterval(State));
   PauseSurface(false);
   Show();
   BuildPiecesToSurface();
-  AddComment(LoadedComment(State.LayoutFile, State.Difficulty));
+  AddComment(LoadedComment(State.LayoutFile, State.Difficulty) + RulesOfDeal(State.Rules));
   if (Ended()) endGame();
 }
 

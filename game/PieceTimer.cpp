@@ -6,7 +6,13 @@ void TFgame::PieceTimerTimer() {
   clearHint();
   PieceBar.SetFill(0);
   const TickResult tick = Tick(State, PieceTimer.Interval(), Generator);
-  if (tick.outcome == TickOutcome::Nothing) return;
+  // A tile held back by the selection still counts down Balanced rules' drops.
+  Counters.Show(BalancedViewOf(State));
+  if (tick.outcome == TickOutcome::Nothing) {
+    // The bar stands still from here on; the comment line says why, once.
+    tellIfNoFreePair();
+    return;
+  }
   BuildPiecesToSurface();
   if (Ended()) {
     endGame();
@@ -21,6 +27,8 @@ void TFgame::PauseSurface(bool Pause) {
   const std::string comment = PauseGame(State, Pause);
   if (comment.empty()) return;
   AddComment(comment);
+  // A board never dealt has no game to continue.
+  if (State.Paused != Pause) return;
   if (Pause) {
     Pause1.Caption = "&Continue";
     runPieceTimer(false);

@@ -33,9 +33,11 @@ void TFgame::showTiles() {
   PieceBar.FillColor = near ? kWarning : platform::colors::Silver;
   Ltiles.Invalidate();
   PieceBar.Invalidate();
+  Counters.Show(BalancedViewOf(State));
 }
 
-// The bar follows the piece timer while it runs and stands still while it is stopped.
+// The bar follows the piece timer while it runs, and stands still, empty, while it is stopped
+// or no tile can fall.
 void TFgame::runPieceTimer(bool run) {
   PieceTimer.SetEnabled(run);
   BarTimer.SetEnabled(run);
@@ -44,6 +46,10 @@ void TFgame::runPieceTimer(bool run) {
 
 void TFgame::followPieceTimer() {
   if (!PieceTimer.Enabled()) return;
+  if (!TileCanFall(State)) {
+    PieceBar.SetFill(0);
+    return;
+  }
   const double interval = PieceTimer.Interval();
   PieceBar.SetFill((interval - PieceTimer.Remaining()) / interval);
 }

@@ -65,3 +65,20 @@ std::string NoPairHint(bool tileCanFall) {
 std::string NoProgressSentence(int limit) {
   return "No new low for " + std::to_string(limit) + " drops: you lost";
 }
+
+std::string DropsLeftCaption(int dropsLeft) {
+  return "Drops left " + std::to_string(dropsLeft);
+}
+
+std::string LowestCaption(int lowest) {
+  return "Lowest " + std::to_string(lowest);
+}
+
+std::string RulesChoiceComment(RuleSet rules) {
+  return std::string(rules == RuleSet::Balanced ? "Balanced" : "Classic") +
+         " rules from the next deal";
+}
+
+std::string RulesOfDeal(RuleSet rules) {
+  return rules == RuleSet::Balanced ? " Balanced rules." : "";
+}
