@@ -91,9 +91,11 @@ TEST(Balance, EveryRuleSetDifficultyStyleAndPace) {
           // replaced by two twins.)
           const std::string line = std::string(RuleSetWord(rules)) + " " +
                                    kDifficultyWords[difficulty] + " " + StyleWord(style);
-          if (rules == RuleSet::Balanced) EXPECT_EQ(s.unended, 0) << line;
-          if (rules == RuleSet::Classic && style == Style::Steady && paceMs == 2000)
+          if (rules == RuleSet::Balanced) {
+            EXPECT_EQ(s.unended, 0) << line;
+          } else if (style == Style::Steady && paceMs == 2000) {
             EXPECT_LT(s.Percent(s.unended), 0.5) << line;
+          }
         }
 }
 
