@@ -8,11 +8,7 @@ void TFgame::PieceTimerTimer() {
   const TickResult tick = Tick(State, PieceTimer.Interval(), Generator);
   // A tile held back by the selection still counts down Balanced rules' drops.
   Counters.Show(BalancedViewOf(State));
-  if (tick.outcome == TickOutcome::Nothing) {
-    // The bar stands still from here on; the comment line says why, once.
-    tellIfNoFreePair();
-    return;
-  }
+  if (tick.outcome == TickOutcome::Nothing) return;
   BuildPiecesToSurface();
   if (Ended()) {
     endGame();

@@ -21,6 +21,8 @@ void TFgame::SurfaceMouseDown(platform::MouseButton, platform::Point at) {
   switch (click.outcome) {
     case ClickOutcome::Selected:
       selectTile(click);
+      // Holding the last open stack's tile keeps the next tile from falling: say so.
+      tellIfNoFreePair();
       break;
     case ClickOutcome::Deselected:
       restoreMarkerUnder();

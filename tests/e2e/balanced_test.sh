@@ -43,7 +43,8 @@ awk -v b="$(region_brightest "$balanced" 130x26+412+22)" 'BEGIN { exit !(b > 0.9
 awk -v b="$(region_brightest "$balanced" 24x24+382+24)" 'BEGIN { exit !(b > 0.5) }' ||
   fail "no picture of the next tile"
 
-# Save as "a", load it: the board below the counters comes back face for face.
+# Save as "a" and load it twice: the board below the counters comes back face for face each
+# time (a Classic load would deal the faces afresh).
 xdotool key --window "$window" F4
 saving=$(shot saving "$balanced")
 click 400 444
@@ -55,9 +56,14 @@ loading=$(shot loading "$saved")
 click 200 172
 click 573 191
 loaded=$(shot loaded "$loading")
-convert "$balanced" -crop 800x500+0+60 "$work/board-saved.png"
+xdotool key --window "$window" F3
+shot loading-twice "$loaded" >/dev/null
+click 200 172
+click 573 191
+reloaded=$(shot reloaded "$work/loading-twice.png")
 convert "$loaded" -crop 800x500+0+60 "$work/board-loaded.png"
-differs "$work/board-saved.png" "$work/board-loaded.png" && fail "the loaded game has other faces"
+convert "$reloaded" -crop 800x500+0+60 "$work/board-reloaded.png"
+differs "$work/board-loaded.png" "$work/board-reloaded.png" && fail "a load dealt other faces"
 
 # The helper's save, one drop short of Master's limit: lost at its first tick.
 xdotool key --window "$window" F3

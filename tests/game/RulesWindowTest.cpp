@@ -58,22 +58,25 @@ TEST_F(RulesWindow, ABalancedGameWithoutProgressSaysSo) {
   EXPECT_EQ(Comment(), "There is now 133 Pieces on the board. 7 Seconds elapsed.");
 }
 
-// A free pair of the next tile's face on two stacks, and two full stacks: no tile can fall
-// until the pair is taken.
+// A free pair of the next tile's face on two stacks, two full stacks, and one stack that
+// the next tile tops with that face: then no tile can fall until the pair is taken.
 TEST_F(RulesWindow, TheDropBarStandsStillWhileNoTileCanFallAndSaysWhy) {
   StartGame(Pyramid(), 2);
   std::vector<std::tuple<int, int, int, int>> tiles{
-      {5, 8, 1, 7}, {5, 8, 2, 4}, {10, 8, 1, 7}, {10, 8, 2, 4}};
+      {5, 8, 1, 7}, {5, 8, 2, 4}, {10, 8, 1, 7}, {10, 8, 2, 4}, {3, 5, 1, 9}};
   for (int l = 1; l <= kLayers; ++l) {
     tiles.emplace_back(1, 2, l, l + 10);
     tiles.emplace_back(16, 2, l, l + 15);
   }
   SetBoard(tiles);
   game().State.TileQueue.fill(4);
-  t.app().AdvanceClock(7000 + 3500);
+  t.app().AdvanceClock(7000);
+  ASSERT_EQ(game().State.Board(3, 5, 2), 4);
+  EXPECT_EQ(Comment(),
+            "There is now 16 Pieces on the board. 7 Seconds elapsed. No stack can take the next "
+            "tile: it falls once a pair is taken.");
+  t.app().AdvanceClock(3500);
   EXPECT_EQ(game().PieceBar.Fill(), 0);
-  EXPECT_NE(Comment().find("No stack can take the next tile: it falls once a pair is taken."),
-            std::string::npos);
   EXPECT_FALSE(game().Ended());
   ClickCell(5, 8);
   ClickCell(10, 8);
