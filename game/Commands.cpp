@@ -24,9 +24,6 @@ void TFgame::Mainmenu1Click() {
   Hide();
 }
 
-// A won or lost game stays on screen, paused, with its message and the menus dead until Ok.
-// A won game offers its score to the high-score table; a lost one gives no entry, and the
-// tile count and seconds stand under its message.
 std::string TFgame::lossSentence() const {
   if (State.End == GameEnd::LostStalled) return kStalledSentence;
   if (State.End == GameEnd::LostWithoutProgress)
@@ -34,6 +31,9 @@ std::string TFgame::lossSentence() const {
   return kLossSentence;
 }
 
+// A won or lost game stays on screen, paused, with its message and the menus dead until Ok.
+// A won game offers its score to the high-score table; a lost one gives no entry, and the
+// tile count and seconds stand under its message.
 void TFgame::endGame() {
   PauseSurface(true);
   if (State.End == GameEnd::Won) {

@@ -21,7 +21,7 @@ void TFgame::NewLayout() {
   const Layout layout = ReadLayout(State.LayoutFile);
   State.Rules = data_.Settings.Rules();
   DealLayout(State, layout, Generator);
-  PieceTimer.SetInterval(PieceInterval(State));
+  PieceTimer.SetInterval(PieceInterval(State.Difficulty));
   PauseSurface(false);
   AddComment(NewGameComment(State.LayoutFile, State.Difficulty) + RulesOfDeal(State.Rules));
   // A deal that could never change is lost at once.
@@ -43,7 +43,7 @@ void TFgame::RestoreGame(const SavedGame& saved) {
   LoadSavedGame(State, saved, Generator);
   showScore();
   // The piece timer keeps the saved game's pace.
-  PieceTimer.SetInterval(PieceInterval(State));
+  PieceTimer.SetInterval(PieceInterval(State.Difficulty));
   PauseSurface(false);
   Show();
   BuildPiecesToSurface();

@@ -10,10 +10,6 @@ int PieceInterval(int difficulty) {
   return 14000 - 3500 * difficulty;
 }
 
-int PieceInterval(const GameState& state) {
-  return PieceInterval(state.Difficulty);
-}
-
 void ClearGame(GameState& state) {
   state.Board.Clear();
   state.Score = 0;

@@ -54,8 +54,6 @@ struct GameState {
 
 // The piece timer's interval at a difficulty, in milliseconds: 10500, 7000, 3500.
 int PieceInterval(int difficulty);
-// The interval a game's piece timer runs at, by its difficulty and rules.
-int PieceInterval(const GameState& state);
 
 // Empties the board, the queue and the counters for a new deal; no selection survives. The
 // rule set stays.

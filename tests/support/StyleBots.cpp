@@ -114,7 +114,7 @@ class StylePlayer {
     state_.Rules = rules;
     ClearGame(state_);
     DealLayout(state_, file.layout, random_);
-    untilTick_ = PieceInterval(state_);
+    untilTick_ = PieceInterval(state_.Difficulty);
   }
 
   BotGame Play(Style style, int paceMs) {
@@ -130,8 +130,8 @@ class StylePlayer {
     while (!state_.Ended() && ms >= untilTick_) {
       ms -= untilTick_;
       clock_ += untilTick_;
-      Tick(state_, PieceInterval(state_), random_);
-      untilTick_ = PieceInterval(state_);
+      Tick(state_, PieceInterval(state_.Difficulty), random_);
+      untilTick_ = PieceInterval(state_.Difficulty);
     }
     if (state_.Ended()) return;
     clock_ += ms;
