@@ -3,8 +3,8 @@
 
 #include "platform/Application.h"
 #include "platform/Resources.h"
+#include "rules/DataFolder.h"
 #include "rules/GameTexts.h"
-#include "services/DataFolder.h"
 #include "services/DataModule.h"
 
 using platform::Key;
@@ -93,7 +93,6 @@ void TFgame::wireControls() {
 void TFgame::FormCreate() {
   Generator = Pcg32::FromClock();
   Unit.MarkerUnder.SetSize(CurImage.Width(), CurImage.Height());
-  State.PieceSelected = false;
   Music1.Checked = data_.Settings.Music();
   Sound1.Checked = data_.Settings.Sound();
   Classic1.Checked = data_.Settings.Rules() == RuleSet::Classic;

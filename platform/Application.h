@@ -37,7 +37,6 @@ class Application {
   }
 
   Form* MainForm() const { return mainForm_; }
-  const std::string& Title() const { return title_; }
   Backend& backend() { return *backend_; }
   // Media play through this back end; by default, through one that sounds nowhere.
   void SetMedia(std::unique_ptr<MediaBackend> media) { media_ = std::move(media); }

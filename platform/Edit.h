@@ -28,7 +28,6 @@ class Edit : public Control {
   std::size_t CaretPos() const { return caret_; }
   // Selects the whole text, so that what is typed next replaces it.
   void SelectAll();
-  bool AllSelected() const { return allSelected_; }
 
   // Sees each key that edits: 13 for Enter, 8 for Backspace, the first byte of typed text.
   // Setting it to 0 swallows the key.

@@ -2,12 +2,24 @@
 
 #include <exception>
 
+#include "platform/Application.h"
+#include "rules/DataFolder.h"
 #include "rules/ScoreTable.h"
-#include "services/DataFolder.h"
 #include "services/DataModule.h"
 
+namespace {
+constexpr int kRetryInterval = 200;
+// About two seconds of tries, then the entry goes in without the lock.
+constexpr int kRetries = 10;
+constexpr LockWait kBriefWait{std::chrono::milliseconds(50), false};
+constexpr LockWait kLastWait{std::chrono::milliseconds(50), true};
+// At the end there is no later chance: wait a little longer, then write all the same.
+constexpr LockWait kEndWait{std::chrono::milliseconds(1000), true};
+constexpr const char* kKeptForLater = "Your entry is kept until the game ends";
+}  // namespace
+
 TFhighScores::TFhighScores(platform::Application& app, TDataEvents& data)
-    : Form(app, "Quorvel"), data_(data) {
+    : Form(app, "Quorvel"), data_(data), RetryTimer(app, kRetryInterval) {
   for (platform::ListBox* list : {&ListPlaces, &ListNames, &ListScores}) {
     list->SetEnabled(false);
     list->Font.height = 16;
@@ -26,6 +38,7 @@ TFhighScores::TFhighScores(platform::Application& app, TDataEvents& data)
   CMDok.LoadButtonPicture("ButtonOk");
   EDname.OnKeyPress = [this](char& Key) { EDnameKeyPress(Key); };
   CMDok.OnClick = [this] { CMDokClick(); };
+  RetryTimer.OnTimer = [this] { RetryTimerTimer(); };
   // Once the name is in, Enter or Escape leaves as Ok does; while naming Ok is hidden and
   // the keys are the name box's.
   DefaultButton = &CMDok;
@@ -36,52 +49,60 @@ std::string TFhighScores::fileName() const {
   return HighScoreFile(data_.DataDir);
 }
 
-void TFhighScores::recordEntries(const std::string& ifLost) {
+void TFhighScores::showTable() {
+  ListNames.SetItems(Table.Places().names);
+  ListScores.SetItems(Table.Places().scores);
+  for (platform::ListBox* list : {&ListPlaces, &ListNames, &ListScores})
+    list->SetItemIndex(Table.Marked());
+}
+
+bool TFhighScores::recordEntries(const std::string& ifLost, LockWait lock) {
+  ScoreTable::Outcome outcome;
   try {
-    ScoreLists written = RecordEntries(fileName(), HighScoreLockFile(data_.DataDir), unsaved_,
-                                       {ListNames.Items(), ListScores.Items()});
-    unsaved_.clear();
-    rebuilt_ = false;
-    // What other programs on this folder entered shows too, and a marked entry stays marked
-    // where the merge put it.
-    const int marked = ListNames.ItemIndex();
-    const std::string markedName = marked >= 0 ? ListNames.Item(marked) : "";
-    const std::string markedScore = marked >= 0 ? ListScores.Item(marked) : "";
-    ListNames.SetItems(std::move(written.names));
-    ListScores.SetItems(std::move(written.scores));
-    if (marked >= 0) highlight(rowOf(markedName, markedScore));
+    outcome = Table.Record(fileName(), HighScoreLockFile(data_.DataDir), lock);
   } catch (const runtime::RuntimeError& error) {
     throw runtime::RuntimeError(std::string(error.what()) + ". " + ifLost);
   }
+  if (!outcome.done) return false;
+  showTable();
+  if (!outcome.keptAside.empty()) app().ShowMessage(outcome.keptAside + ".");
+  return true;
+}
+
+void TFhighScores::recordNamedEntry() {
+  if (recordEntries(kKeptForLater, kBriefWait)) return;
+  retries_ = 0;
+  RetryTimer.SetEnabled(true);
+}
+
+void TFhighScores::RetryTimerTimer() {
+  // Stopped first: a failed write is reported once, the entry then kept for the end.
+  RetryTimer.SetEnabled(false);
+  ++retries_;
+  if (!recordEntries(kKeptForLater, retries_ < kRetries ? kBriefWait : kLastWait))
+    RetryTimer.SetEnabled(true);
 }
 
 void TFhighScores::FormCreate() {
   data_.LoadJPEGWhileShown(*this, "BGhighScores", BackImage.Picture);
-  ScoreLists table;
-  std::exception_ptr unreadable;
-  try {
-    table = ReadScoreFile(fileName());
-  } catch (const runtime::InOutError&) {
-    unreadable = std::current_exception();
-  }
-  // A missing or damaged file is reported once, and the table rebuilt to ten well-formed
-  // places, so that later wins still enter and the file written at the end is whole.
-  const auto badScore = RebuildScoreLists(table);
-  ListNames.SetItems(std::move(table.names));
-  ListScores.SetItems(std::move(table.scores));
-  rebuilt_ = unreadable || badScore;
-  if (unreadable) std::rethrow_exception(unreadable);
-  if (badScore) throw *badScore;
+  // A missing or damaged file is reported once; the table is rebuilt all the same.
+  const std::exception_ptr fault = Table.Open(fileName());
+  showTable();
+  if (fault) std::rethrow_exception(fault);
 }
 
 void TFhighScores::FormDestroy() {
   // The table is written at the end as ever, merged with the file. Entries go in as they are
   // made, so without a failed one or a rebuilt table the file holds everything already and a
   // failure here (a read-only folder) loses nothing worth a word.
-  const bool somethingToLose = !unsaved_.empty() || rebuilt_;
+  RetryTimer.SetEnabled(false);
+  // A name still being typed (the program told to end meanwhile) is taken as Enter would.
+  if (EDname.Visible()) finishName();
+  const bool somethingToLose = Table.Unsaved();
   try {
-    recordEntries(unsaved_.empty() ? "The rebuilt table was not kept"
-                                   : "The new entries of this run were not kept");
+    recordEntries(Table.HasUnsavedEntries() ? "The new entries of this run were not kept"
+                                            : "The rebuilt table was not kept",
+                  kEndWait);
   } catch (const runtime::RuntimeError&) {
     if (somethingToLose) throw;
   }
@@ -90,33 +111,16 @@ void TFhighScores::FormDestroy() {
 }
 
 void TFhighScores::CompareScores(std::int32_t Score) {
-  ScoreLists table{ListNames.Items(), ListScores.Items()};
-  const auto place = FindPlace(table.scores, Score);
-  if (!place) return;
-  Unit.NewPlace = *place;
+  if (!Table.Offer(Score)) return;
   CMDok.Hide();
-  InsertScore(table, *place, Score);
-  unsaved_.push_back({"", Score});
-  ListNames.SetItems(std::move(table.names));
-  ListScores.SetItems(std::move(table.scores));
-  highlight(*place);
+  showTable();
   WriteName(true);
-}
-
-int TFhighScores::rowOf(const std::string& name, const std::string& score) const {
-  for (int row = 0; row < ListNames.Count(); ++row)
-    if (ListNames.Item(row) == name && ListScores.Item(row) == score) return row;
-  return -1;
-}
-
-void TFhighScores::highlight(int place) {
-  for (platform::ListBox* list : {&ListPlaces, &ListNames, &ListScores})
-    list->SetItemIndex(place < list->Count() ? place : -1);
 }
 
 // The new entry stays marked until the player has seen the table once.
 void TFhighScores::FormHide() {
-  highlight(-1);
+  Table.Unmark();
+  showTable();
 }
 
 void TFhighScores::WriteName(bool Start) {
@@ -129,15 +133,18 @@ void TFhighScores::WriteName(bool Start) {
     EDname.SelectAll();
     return;
   }
+  finishName();
+  // The entry goes into the file as soon as it has its name: a crash later loses nothing.
+  if (Table.HasUnsavedEntries()) recordNamedEntry();
+}
+
+void TFhighScores::finishName() {
   EDname.Hide();
   Lfinish.Hide();
   CMDok.Show();
   if (EDname.Text().empty()) EDname.SetText("NoName");
-  if (ListNames.Item(Unit.NewPlace).empty()) ListNames.SetItem(Unit.NewPlace, EDname.Text());
-  // The entry goes into the file as soon as it has its name: a crash later loses nothing.
-  if (unsaved_.empty()) return;
-  unsaved_.back().name = ListNames.Item(Unit.NewPlace);
-  recordEntries("Your entry is kept until the game ends");
+  Table.Name(EDname.Text());
+  showTable();
 }
 
 void TFhighScores::EDnameKeyPress(char& Key) {

@@ -1,22 +1,17 @@
 #pragma once
-// The high-score table: ten places with the players' names, shown in a window of its own,
-// read from its file at creation. A won game offers its score; a score that enters waits for
-// the winner's name, and is then merged into the file as it stands on disk, under a lock.
+// The high-score table's window: shows the table's ten places in three lists and asks the
+// winner's name. The table itself, with its file, is the model the lists are filled from;
+// nothing is read back from them.
 #include <cstdint>
 
 #include "platform/BasicControls.h"
 #include "platform/Edit.h"
 #include "platform/Form.h"
 #include "platform/ListBox.h"
+#include "platform/Timer.h"
 #include "rules/ScoreTable.h"
 
 class TDataEvents;
-
-// State of the high-score unit, one copy for the program.
-struct HighScoresUnit {
-  // The index of the entry that the last insertion made.
-  int NewPlace = 0;
-};
 
 class TFhighScores : public platform::Form {
  public:
@@ -30,7 +25,8 @@ class TFhighScores : public platform::Form {
   platform::Image CMDok{this, {315, 476, 169, 56}};
   // In Ok's place while a name is typed: how to finish it.
   platform::Label Lfinish{this, {260, 496, 280, 16}, "Type your name, then press Enter."};
-  HighScoresUnit Unit;
+  // The table shown, with the place of the last insertion (NewPlace).
+  ScoreTable Table;
 
   void CompareScores(std::int32_t Score);
   void WriteName(bool Start);
@@ -46,15 +42,20 @@ class TFhighScores : public platform::Form {
 
  private:
   std::string fileName() const;
-  // Marks a place's row in the three lists; -1 for none.
-  void highlight(int place);
-  // The first row holding this name and score; -1 for none.
-  int rowOf(const std::string& name, const std::string& score) const;
-  // Merges the unsaved entries into the file and shows the table written; on failure raises
-  // the error followed by ifLost, the entries kept for the next try.
-  void recordEntries(const std::string& ifLost);
+  // Fills the lists from the table and marks its newest entry's row.
+  void showTable();
+  // Merges the unsaved entries into the file and shows the table written; false when another
+  // program holds the lock and `lock` says to wait. On failure raises the error followed by
+  // ifLost, the entries kept for the next try.
+  bool recordEntries(const std::string& ifLost, LockWait lock);
+  // Records a named entry; while another program holds the lock, tries again on the timer,
+  // so the window never waits, and at last goes on without the lock.
+  void recordNamedEntry();
+  void RetryTimerTimer();
+  // Ends name entry: the typed text, or "NoName", names the newest entry.
+  void finishName();
 
   TDataEvents& data_;
-  std::vector<ScoreEntry> unsaved_;
-  bool rebuilt_ = false;  // the file read at start-up was missing or damaged
+  platform::Timer RetryTimer;
+  int retries_ = 0;
 };

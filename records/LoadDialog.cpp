@@ -1,8 +1,8 @@
 #include "records/LoadDialog.h"
 
 #include "records/SaveList.h"
+#include "rules/DataFolder.h"
 #include "rules/SaveFile.h"
-#include "services/DataFolder.h"
 #include "services/DataModule.h"
 
 TFloadgame::TFloadgame(platform::Application& app, TDataEvents& data)

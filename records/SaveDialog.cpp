@@ -3,10 +3,11 @@
 #include <filesystem>
 
 #include "records/SaveList.h"
+#include "rules/DataFolder.h"
+#include "rules/SaveChoice.h"
 #include "rules/SaveFile.h"
 #include "runtime/Errors.h"
 #include "runtime/TextFile.h"
-#include "services/DataFolder.h"
 #include "services/DataModule.h"
 
 TFsavegame::TFsavegame(platform::Application& app, TDataEvents& data)
@@ -57,41 +58,33 @@ void TFsavegame::say(const std::string& text) {
 
 void TFsavegame::CMDokClick() {
   const std::string name = EDnameOfSave.Text();
-  if (name.empty()) return;
   const SavedGame game = TakeSnapshot();
-  // A board with no tiles (a refused deal) would make a save that no load accepts.
-  if (game.layout.tileCount < 1) {
-    askForName();
-    say("There is no game to save.");
-    return;
-  }
-  // A listed save is replaced in its own file, whatever the case of its extension and the
-  // length of a name given outside the game; a new name must make a plain file name, so
-  // that a save never leaves the Saves folder.
   const std::string folder = SavesFolder(data_.DataDir);
-  std::string file = ListedSaveFile(FLBsavedgames, name);
-  if (file.empty()) {
-    if (const auto fault = SaveNameFault(name)) {
-      askForName();
-      say(*fault);
+  const SaveChoice choice = ChooseSave({name, ListedSaveFile(FLBsavedgames, name),
+                                        game.layout.tileCount >= 1, Unit.OverwritePending},
+                                       folder, runtime::FileExists);
+  switch (choice.step) {
+    case SaveChoice::Step::Nothing:
       return;
-    }
-    file = folder + name + ".sav";
-  }
-  if (Unit.OverwritePending) {
-    askForName();
-  } else if (runtime::FileExists(file)) {
-    say("File already exists. Overwrite?");
-    Unit.OverwritePending = true;
-    EDnameOfSave.ReadOnly = true;
-    return;
+    case SaveChoice::Step::Refuse:
+      askForName();
+      say(choice.reason);
+      return;
+    case SaveChoice::Step::Ask:
+      say("File already exists. Overwrite?");
+      Unit.OverwritePending = true;
+      EDnameOfSave.ReadOnly = true;
+      return;
+    case SaveChoice::Step::Write:
+      if (Unit.OverwritePending) askForName();
+      break;
   }
   // A folder that cannot be made shows as the write's own error.
   std::error_code ignored;
   std::filesystem::create_directory(folder, ignored);
   // The new file replaces the old one only once it is whole.
   try {
-    WriteSavedGame(file, game, data_.DataDir);
+    WriteSavedGame(choice.file, game, data_.DataDir);
   } catch (const runtime::RuntimeError& error) {
     throw runtime::RuntimeError(std::string(error.what()) + ". The game was not saved");
   }

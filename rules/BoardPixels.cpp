@@ -6,16 +6,16 @@ constexpr int kBlockInset = 2;
 constexpr int kBlockSize = 37;
 }  // namespace
 
-platform::Point TileCorner(TilePlace tile) {
+runtime::Point TileCorner(TilePlace tile) {
   return {40 * tile.c + 3 * tile.layer + 37, 40 * tile.r - 5 * tile.layer + 15};
 }
 
-platform::Point MarkerCorner(TilePlace tile) {
-  const platform::Point corner = TileCorner(tile);
+runtime::Point MarkerCorner(TilePlace tile) {
+  const runtime::Point corner = TileCorner(tile);
   return {corner.x + 6, corner.y + 3};
 }
 
-platform::Point SheetCell(int kind) {
+runtime::Point SheetCell(int kind) {
   return {40 * ((kind - 1) % 6), 40 * ((kind - 1) / 6)};
 }
 
@@ -25,7 +25,7 @@ Cell HitCell(int x, int y) {
   return {floorDiv(x, 40) - 1, floorDiv(y, 40)};
 }
 
-Cell HitStack(const BoardGrid& board, platform::Point at) {
+Cell HitStack(const BoardGrid& board, runtime::Point at) {
   // Of two tiles drawn over one another the higher layer is always drawn later, so the
   // first block found from the top down is the one seen. The 40 x 40 squares of one layer
   // tile the surface: the grid shifted by the layer's offset names the only tile there.
@@ -34,14 +34,14 @@ Cell HitStack(const BoardGrid& board, platform::Point at) {
     if (cell.c < 1 || cell.c > kColumns || cell.r < 1 || cell.r > kRows ||
         board(cell.c, cell.r, l) == 0)
       continue;
-    const platform::Point corner = TileCorner({cell.c, cell.r, l});
-    const platform::Rect block{corner.x + kBlockInset, corner.y + kBlockInset, kBlockSize,
-                               kBlockSize};
+    const runtime::Point corner = TileCorner({cell.c, cell.r, l});
+    const runtime::Rect block{corner.x + kBlockInset, corner.y + kBlockInset, kBlockSize,
+                              kBlockSize};
     if (block.contains(at)) return cell;
   }
   return HitCell(at.x, at.y);
 }
 
-platform::Point CellCentre(Cell cell) {
+runtime::Point CellCentre(Cell cell) {
   return {40 * cell.c + 60, 40 * cell.r + 20};
 }

@@ -58,8 +58,9 @@ void DealLayout(GameState& state, const Layout& layout, Pcg32& random) {
 namespace {
 
 // The Balanced game as it was saved, not dealt afresh.
-void putBack(GameState& state, const BalancedPosition& position) {
+void putBack(GameState& state, const BalancedPosition& position, std::int32_t tileCount) {
   state.Board = position.board;
+  state.PieceCount = tileCount;
   state.TileQueue = position.queue;
   state.Footprint = position.footprint;
   state.KindCount = position.kindCount;
@@ -78,10 +79,9 @@ void LoadSavedGame(GameState& state, const SavedGame& saved, Pcg32& random) {
   state.Difficulty = saved.difficulty;
   state.Rules = saved.balanced ? RuleSet::Balanced : RuleSet::Classic;
   if (saved.balanced)
-    putBack(state, *saved.balanced);
+    putBack(state, *saved.balanced, saved.layout.tileCount);
   else
     DealLayout(state, saved.layout, random);
-  state.PieceCount = saved.layout.tileCount;
   state.Score = saved.score;
   state.LayoutFile = saved.layoutFile;
   state.Seconds = saved.seconds;

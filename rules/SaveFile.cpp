@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "rules/DataFolder.h"
 #include "rules/ScrambledLines.h"
 #include "runtime/Convert.h"
 #include "runtime/Errors.h"
@@ -39,7 +40,7 @@ std::string layoutPathInFolder(const std::string& stored, const std::string& dat
   if (path.is_relative()) return dataDir + stored;
   std::error_code ignored;
   if (fs::exists(fs::symlink_status(path, ignored))) return stored;
-  const std::string moved = dataDir + "Layout/" + path.filename().string();
+  const std::string moved = LayoutsFolder(dataDir) + path.filename().string();
   return fs::exists(fs::symlink_status(moved, ignored)) ? moved : stored;
 }
 }  // namespace

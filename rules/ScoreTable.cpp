@@ -1,12 +1,14 @@
 #include "rules/ScoreTable.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <utility>
 
 #include "rules/ScrambledLines.h"
 #include "runtime/Convert.h"
 #include "runtime/FileLock.h"
+#include "runtime/SetAside.h"
 #include "runtime/Utf8.h"
 
 namespace {
@@ -90,28 +92,85 @@ void InsertScore(ScoreLists& table, int place, std::int32_t score) {
   table.names.at(place) = "";
 }
 
-void MergeEntries(ScoreLists& table, const std::vector<ScoreEntry>& entries) {
+std::vector<int> MergeEntries(ScoreLists& table, const std::vector<ScoreEntry>& entries) {
+  std::vector<int> places;
   for (const ScoreEntry& entry : entries) {
     const auto place = FindPlace(table.scores, entry.score);
+    // The entries merged before move down with the places below this one.
+    for (int& earlier : places)
+      if (place && earlier >= *place) earlier = earlier + 1 < kPlaces ? earlier + 1 : -1;
+    places.push_back(place.value_or(-1));
     if (!place) continue;
     InsertScore(table, *place, entry.score);
     table.names[*place] = entry.name;
   }
+  return places;
 }
 
-ScoreLists RecordEntries(const std::string& path, const std::string& lockPath,
-                         const std::vector<ScoreEntry>& entries, const ScoreLists& fallback) {
-  runtime::FileLock lock(lockPath);
+std::optional<RecordedTable> RecordEntries(const std::string& path, const std::string& lockPath,
+                                           const std::vector<ScoreEntry>& entries,
+                                           const ScoreLists& base, LockWait lock) {
+  RecordedTable recorded;
+  const auto turn = runtime::UpdateUnderLock(lockPath, lock.wait, lock.evenIfBusy, [&] {
+    try {
+      recorded.table = ReadScoreFile(path);
+      RebuildScoreLists(recorded.table);
+    } catch (const runtime::InOutError& error) {
+      std::error_code ignored;
+      if (std::filesystem::exists(std::filesystem::symlink_status(path, ignored)))
+        recorded.keptAside = std::string(error.what()) + ". It is kept as " +
+                             runtime::SetAside(path) + ", and the table is written anew";
+      recorded.table = base;
+    }
+    recorded.entryPlaces = MergeEntries(recorded.table, entries);
+    WriteScoreFile(path, recorded.table);
+  });
+  if (turn == runtime::LockedTurn::Busy) return std::nullopt;
+  return recorded;
+}
+
+std::exception_ptr ScoreTable::Open(const std::string& path) {
   ScoreLists table;
+  std::exception_ptr unreadable;
   try {
     table = ReadScoreFile(path);
   } catch (const runtime::InOutError&) {
-    table = fallback;
-    WriteScoreFile(path, table);
-    return table;
+    unreadable = std::current_exception();
   }
-  RebuildScoreLists(table);
-  MergeEntries(table, entries);
-  WriteScoreFile(path, table);
-  return table;
+  const auto badScore = RebuildScoreLists(table);
+  places_ = base_ = std::move(table);
+  unsaved_.clear();
+  marked_ = newEntry_ = -1;
+  rebuilt_ = unreadable || badScore;
+  if (unreadable) return unreadable;
+  return badScore ? std::make_exception_ptr(*badScore) : nullptr;
+}
+
+bool ScoreTable::Offer(std::int32_t score) {
+  const auto place = FindPlace(places_.scores, score);
+  if (!place) return false;
+  InsertScore(places_, *place, score);
+  unsaved_.push_back({"", score});
+  newPlace_ = marked_ = *place;
+  newEntry_ = static_cast<int>(unsaved_.size()) - 1;
+  return true;
+}
+
+void ScoreTable::Name(const std::string& name) {
+  std::string& placed = places_.names.at(newPlace_);
+  if (placed.empty()) placed = name;
+  if (newEntry_ >= 0) unsaved_[newEntry_].name = placed;
+}
+
+ScoreTable::Outcome ScoreTable::Record(const std::string& path, const std::string& lockPath,
+                                       LockWait lock) {
+  auto recorded = RecordEntries(path, lockPath, unsaved_, base_, lock);
+  if (!recorded) return {};
+  // What other programs on this folder entered shows too.
+  places_ = base_ = std::move(recorded->table);
+  marked_ = newEntry_ >= 0 && marked_ >= 0 ? recorded->entryPlaces[newEntry_] : -1;
+  unsaved_.clear();
+  newEntry_ = -1;
+  rebuilt_ = false;
+  return {true, std::move(recorded->keptAside)};
 }

@@ -1,7 +1,10 @@
 #pragma once
-// The rules of the high-score table that need no window: its file, the place an offered
-// score takes, the insertion, and the rebuilding of a damaged table.
+// The high-score table without a window: its file, the place an offered score takes, the
+// insertion, the rebuilding of a damaged table, the merge into the file, and the table a
+// program holds (ScoreTable), which its window shows.
+#include <chrono>
 #include <cstdint>
+#include <exception>
 #include <optional>
 #include <string>
 #include <vector>
@@ -49,12 +52,78 @@ struct ScoreEntry {
 
 // Puts the entries, in order, where an offer of their score would go (above equal scores);
 // one that no longer reaches place 10 is dropped. The table must be ten well-formed places.
-void MergeEntries(ScoreLists& table, const std::vector<ScoreEntry>& entries);
+// Returns the place each entry ended at, -1 for one dropped.
+std::vector<int> MergeEntries(ScoreLists& table, const std::vector<ScoreEntry>& entries);
+
+// A table as written, the place of each entry merged into it (-1: dropped), and, when the
+// file there could not be read and was kept aside, what to tell the player.
+struct RecordedTable {
+  ScoreLists table;
+  std::vector<int> entryPlaces;
+  std::string keptAside;
+};
+
+// How long to wait for another program's lock, and whether to write without it after.
+struct LockWait {
+  // A writer holds the lock for a few milliseconds; one that holds it for seconds has stopped.
+  std::chrono::milliseconds wait{2000};
+  bool evenIfBusy = true;
+};
 
 // The file's own table with the entries merged in, written safely, under the lock on lockPath
-// so that programs sharing the file never write over each other's entries. A file that
-// cannot be read (missing, damaged beyond reading) is replaced by `fallback`, the table as
-// this program holds it, entries included. Returns the table written; raises the error of a
-// lock or write that failed, the file then unchanged.
-ScoreLists RecordEntries(const std::string& path, const std::string& lockPath,
-                         const std::vector<ScoreEntry>& entries, const ScoreLists& fallback);
+// so that programs sharing the file never write over each other's entries (see
+// runtime::UpdateUnderLock); none, with nothing done, when the lock stays held and `lock`
+// says not to go on without it. Where there is no file, or one that cannot be read (damaged,
+// too large), `base` is written, the table this program last read or wrote, with the entries
+// merged in; a file that cannot be read is first kept aside (runtime::SetAside), never written
+// over. Raises the error of a write or a setting aside that failed, the file then unchanged.
+std::optional<RecordedTable> RecordEntries(const std::string& path, const std::string& lockPath,
+                                           const std::vector<ScoreEntry>& entries,
+                                           const ScoreLists& base, LockWait lock = {});
+
+// The table a program holds: ten places, best first, as its file held them when last read or
+// written, with the entries of this run that the file may not hold yet. A window shows it;
+// offers, names and records go through it.
+class ScoreTable {
+ public:
+  // Reads the file, rebuilt to ten well-formed places when it is missing or damaged, so
+  // that later wins still enter and the file written is whole. Returns the fault worth
+  // reporting (the read error, or the first score that was not a number), or none.
+  std::exception_ptr Open(const std::string& path);
+
+  const ScoreLists& Places() const { return places_; }
+  // The place of the entry that the last offer made.
+  int NewPlace() const { return newPlace_; }
+  // The place of the newest entry while it is marked, -1 for none.
+  int Marked() const { return marked_; }
+  void Unmark() { marked_ = -1; }
+  // Entries not yet known to be in the file, or a rebuilt table that the file lacks.
+  bool Unsaved() const { return !unsaved_.empty() || rebuilt_; }
+  bool HasUnsavedEntries() const { return !unsaved_.empty(); }
+
+  // Puts a qualifying score in its place with an empty name, moving the places below it down
+  // and dropping the last; returns false when place 10's score is above it. Raises the
+  // conversion or list error of a damaged table before anything changes.
+  bool Offer(std::int32_t score);
+  // Gives the newest entry its name, unless its place has one already.
+  void Name(const std::string& name);
+  // What a record came to: not done when another program holds the lock and `lock` said to
+  // wait for it; keptAside as RecordEntries says.
+  struct Outcome {
+    bool done = false;
+    std::string keptAside;
+  };
+  // Merges the unsaved entries into the file (see RecordEntries) and takes the table written,
+  // the newest entry still marked where it now stands. Raises as RecordEntries does, the
+  // entries then kept for the next try.
+  Outcome Record(const std::string& path, const std::string& lockPath, LockWait lock = {});
+
+ private:
+  ScoreLists places_;
+  ScoreLists base_;  // the file's table as last read or written
+  std::vector<ScoreEntry> unsaved_;
+  int newPlace_ = 0;
+  int marked_ = -1;
+  int newEntry_ = -1;  // the newest entry's index in unsaved_, -1 once written
+  bool rebuilt_ = false;
+};

@@ -1,9 +1,9 @@
 #include "screens/InstructionsWindow.h"
 
+#include "rules/DataFolder.h"
 #include "runtime/Errors.h"
 #include "runtime/TextFile.h"
 #include "runtime/Utf8.h"
-#include "services/DataFolder.h"
 #include "services/DataModule.h"
 
 TFinstructions::TFinstructions(platform::Application& app, TDataEvents& data)

@@ -1,7 +1,7 @@
 #include "screens/MainMenuWindow.h"
 
 #include "platform/Application.h"
-#include "services/DataFolder.h"
+#include "rules/DataFolder.h"
 #include "services/DataModule.h"
 
 namespace {

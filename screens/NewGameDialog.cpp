@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "services/DataFolder.h"
+#include "rules/DataFolder.h"
 #include "services/DataModule.h"
 
 namespace {

@@ -5,9 +5,8 @@
 
 #include "platform/Application.h"
 #include "platform/Resources.h"
+#include "rules/DataFolder.h"
 #include "rules/DisplayModes.h"
-#include "rules/ScrambledLines.h"
-#include "services/DataFolder.h"
 
 TDataEvents::TDataEvents(platform::Application& app) : DataModule(app) {
   app.OnDeactivate = [this] { ApplicationEventDeactivate(); };
@@ -33,10 +32,6 @@ void TDataEvents::LoadJPEGWhileShown(platform::Form& Owner, std::string_view Nam
   Owner.DecodeWhileShown(Graphic, [name = std::string(Name)](platform::Bitmap& picture) {
     platform::LoadJpegResource(name, picture);
   });
-}
-
-std::string TDataEvents::Crypt(std::string_view Line) const {
-  return ::Crypt(Line);
 }
 
 void TDataEvents::refuseDisplay(const std::string& message) {

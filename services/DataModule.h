@@ -38,7 +38,6 @@ class TDataEvents : public platform::DataModule {
   // Decodes it into Graphic only while Owner shows: for the backgrounds of the dialogs.
   void LoadJPEGWhileShown(platform::Form& Owner, std::string_view Name,
                           platform::Bitmap& Graphic) const;
-  std::string Crypt(std::string_view Line) const;
 
   // Puts the display into 800 x 600 at 32 or 24 bits, and back into the desktop's mode.
   void ActivateDisplay();

@@ -1,5 +1,6 @@
 // The main routine: the data module, the windows, the message loop.
 #include <malloc.h>
+#include <signal.h>
 
 #include <cstdio>
 #include <exception>
@@ -10,6 +11,25 @@
 #include "platform/Media.h"
 #include "runtime/Errors.h"
 #include "shell/Program.h"
+
+namespace {
+// The terminal that started the game closing (SIGHUP) ends it as SIGTERM does: the signal is
+// passed on as SIGTERM, to the handler the back end set for it (SDL's takes only SIGTERM and
+// SIGINT for a quit), so the windows are destroyed and keep what they hold. A hangup ignored
+// on purpose (nohup) stays ignored.
+extern "C" void terminateOnHangup(int) {
+  raise(SIGTERM);
+}
+
+void endOnHangupAsOnTerminate() {
+  struct sigaction hangup {};
+  if (sigaction(SIGHUP, nullptr, &hangup) != 0 || hangup.sa_handler == SIG_IGN) return;
+  hangup.sa_handler = terminateOnHangup;
+  sigemptyset(&hangup.sa_mask);
+  hangup.sa_flags = SA_RESTART;
+  sigaction(SIGHUP, &hangup, nullptr);
+}
+}  // namespace
 
 int main(int argc, char** argv) {
   // Pictures of 1 MiB and more get pages of their own, which go back to the system when a
@@ -32,6 +52,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s.\n", error.what());
     return 1;
   }
+  endOnHangupAsOnTerminate();
   platform::Application app(std::move(backend));
   std::string reason;
   if (auto media = platform::MakeMixerBackend(reason)) {

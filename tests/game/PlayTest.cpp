@@ -138,7 +138,7 @@ TEST_F(Play, TheLastPairWinsTheGame) {
   TFhighScores& table = *program.FhighScores;
   EXPECT_FALSE(table.Showing());
   EXPECT_TRUE(table.EDname.Visible());
-  EXPECT_EQ(table.ListScores.Items().at(static_cast<std::size_t>(table.Unit.NewPlace)), "1014");
+  EXPECT_EQ(table.ListScores.Items().at(static_cast<std::size_t>(table.Table.NewPlace())), "1014");
   // Ok on the panel: the table over the main menu, the game window hidden.
   t.Click(396, 343);
   EXPECT_EQ(t.app().TopForm(), &table);

@@ -23,7 +23,7 @@ TEST_F(WholeGame, WonByClickingNamedAndKept) {
   ASSERT_TRUE(table.EDname.Visible());
   t.Type("Grace \xe5\xb1\xb1\xe7\x94\xb0");  // typing replaces the offered name
   t.Key(platform::Key::Enter);
-  const auto place = static_cast<std::size_t>(table.Unit.NewPlace);
+  const auto place = static_cast<std::size_t>(table.Table.NewPlace());
   EXPECT_EQ(table.ListNames.Items()[place], "Grace \xe5\xb1\xb1\xe7\x94\xb0");
   EXPECT_EQ(table.ListScores.Items()[place], score);
   EXPECT_TRUE(table.CMDok.Visible());

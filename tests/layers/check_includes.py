@@ -1,9 +1,8 @@
 #!/usr/bin/env python3
 """Fails when an #include goes against the layers of the program.
 
-runtime/ (errors, conversions, text files, UTF-8) includes only itself; rules/ only rules/
-and runtime/ (no window, no SDL), and of its files only BoardPixels, the board's place on
-the surface, may use the points and rectangles of platform/Geometry.h; services/ only
+runtime/ (errors, conversions, text files, UTF-8, points and rectangles) includes only
+itself; rules/ only rules/ and runtime/ (no window, no SDL); services/ only
 rules/, runtime/ and platform/; game/, records/ and screens/ only their own folder, rules/,
 runtime/, services/ and platform/; shell/ anything. Outside platform/, no SDL, X11, font,
 sound or JPEG library header.
@@ -16,18 +15,15 @@ import sys
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^">]+)[">]')
 WINDOW_FOLDERS = ("game", "records", "screens")
-GEOMETRY = "platform/Geometry.h"
 SYSTEM_ONLY_IN_PLATFORM = ("SDL", "X11/", "fontconfig/", "fluidsynth", "jpeglib", "turbojpeg")
 
 
-def allowed(folder, header, path):
+def allowed(folder, header):
     top = header.split("/", 1)[0]
     if folder == "shell":
         return True
     if folder == "runtime":
         return top == "runtime"
-    if folder == "rules" and header == GEOMETRY:
-        return path.stem == "BoardPixels"
     if folder == "rules":
         return top in ("rules", "runtime")
     if folder == "services":
@@ -49,7 +45,7 @@ def faults(root):
                 if quote == "<":
                     if header.startswith(SYSTEM_ONLY_IN_PLATFORM):
                         yield f"{where}: <{header}> belongs to platform/ alone"
-                elif not allowed(folder, header, path):
+                elif not allowed(folder, header):
                     yield f"{where}: {folder}/ may not include {header}"
 
 

@@ -263,6 +263,53 @@ TEST_F(HighScoresTest, AFailedWriteKeepsTheEntryForTheEndAndLeavesTheOldTable) {
   }
 }
 
+// Another program holding the lock neither freezes the table nor costs the entry: the entry
+// is tried again on a timer, and at last written without the lock; at the end the same.
+TEST_F(HighScoresTest, AnEntryIsWrittenWhileAnotherProgramHoldsTheLock) {
+  const std::string lock = dir.path() + "EditorGraphics.lock";
+  for (const bool releasedSoon : {true, false}) {
+    WriteScoreFile(file(), tenToHundred());
+    startRun();
+    auto other = std::make_unique<LockHolder>(lock);
+    win(*t, table(), 75, "Ann");
+    EXPECT_FALSE(naming());
+    EXPECT_EQ(ReadScoreFile(file()).names[3], "p4") << "not written under another's lock";
+    if (releasedSoon) other.reset();
+    t->app().AdvanceClock(200);
+    EXPECT_EQ(ReadScoreFile(file()).names[3], releasedSoon ? "Ann" : "p4") << releasedSoon;
+    t->app().AdvanceClock(2000);
+    EXPECT_EQ(ReadScoreFile(file()).names[3], "Ann") << releasedSoon;
+    EXPECT_EQ(table().ListNames.Item(3), "Ann") << releasedSoon;
+    win(*t, table(), 1000, "Bob");
+    endRun();
+    EXPECT_EQ(ReadScoreFile(file()).names[0], "Bob") << "written at the end under the lock";
+    EXPECT_TRUE(t->MessageTexts().empty()) << releasedSoon;
+  }
+}
+
+// The program told to end while a name is typed (SIGTERM, SIGHUP, the window closed): the
+// entry takes what was typed, or "NoName" as Enter would give it.
+TEST_F(HighScoresTest, ANameBeingTypedAtTheEndIsKept) {
+  const struct {
+    const char* what;
+    std::function<void()> typing;
+    const char* name;
+  } cases[] = {
+      {"typed", [&] { t->Type("Ada"); }, "Ada"},
+      {"emptied", [&] { t->Key(Key::Backspace); }, "NoName"},
+  };
+  for (const auto& c : cases) {
+    WriteScoreFile(file(), tenToHundred());
+    startRun();
+    table().CompareScores(75);
+    c.typing();
+    ASSERT_TRUE(naming()) << c.what;
+    endRun();
+    EXPECT_EQ(ReadScoreFile(file()).names[3], c.name) << c.what;
+    EXPECT_TRUE(t->MessageTexts().empty()) << c.what;
+  }
+}
+
 TEST_F(HighScoresTest, AFailedWriteAtTheEndThatLosesNothingIsNotReported) {
   startRun();
   win(*t, table(), 95, "Ann");

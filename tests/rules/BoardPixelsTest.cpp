@@ -20,13 +20,13 @@ BoardGrid stacksOf(const Heights& heights) {
 }
 
 TEST(BoardPixels, CornersCellsAndGridHits) {
-  EXPECT_EQ(TileCorner({1, 1, 1}), (platform::Point{80, 50}));
-  EXPECT_EQ(TileCorner({1, 1, 5}), (platform::Point{92, 30}));
-  EXPECT_EQ(TileCorner({16, 12, 1}), (platform::Point{680, 490}));
-  EXPECT_EQ(MarkerCorner({5, 4, 2}), (platform::Point{249, 168}));
-  EXPECT_EQ(SheetCell(1), (platform::Point{0, 0}));
-  EXPECT_EQ(SheetCell(7), (platform::Point{0, 40}));
-  EXPECT_EQ(SheetCell(35), (platform::Point{160, 200}));
+  EXPECT_EQ(TileCorner({1, 1, 1}), (runtime::Point{80, 50}));
+  EXPECT_EQ(TileCorner({1, 1, 5}), (runtime::Point{92, 30}));
+  EXPECT_EQ(TileCorner({16, 12, 1}), (runtime::Point{680, 490}));
+  EXPECT_EQ(MarkerCorner({5, 4, 2}), (runtime::Point{249, 168}));
+  EXPECT_EQ(SheetCell(1), (runtime::Point{0, 0}));
+  EXPECT_EQ(SheetCell(7), (runtime::Point{0, 40}));
+  EXPECT_EQ(SheetCell(35), (runtime::Point{160, 200}));
   const struct {
     int x, y, c, r;
   } hits[] = {{80, 40, 1, 1},     {119, 79, 1, 1},    {79, 40, 0, 1},
@@ -45,7 +45,7 @@ TEST(BoardPixels, AClickTakesTheStackWhoseTileIsDrawnThere) {
       stacksOf({{5, 4, 5}, {5, 3, 2}, {4, 4, 1}, {6, 4, 1}, {5, 5, 1}, {6, 3, 1}});
   const struct {
     const char* where;
-    platform::Point at;
+    runtime::Point at;
     Cell stack;
   } points[] = {
       {"top 10 px of the high face, over the grid's row 3", {270, 153}, {5, 4}},
@@ -84,7 +84,7 @@ TEST(BoardPixels, EveryPixelIsTakenForTheTileSeenThere) {
     for (int r = 1; r <= kRows; ++r)
       for (int c = kColumns; c >= 1; --c)
         for (int l = 1; l <= grid.TopLayer(c, r); ++l) {
-          const platform::Point corner = TileCorner({c, r, l});
+          const runtime::Point corner = TileCorner({c, r, l});
           for (int y = corner.y + 2; y <= corner.y + 38; ++y)
             for (int x = corner.x + 2; x <= corner.x + 38; ++x)
               painted[y * kWidth + x] = Cell{c, r};
@@ -108,7 +108,7 @@ TEST(BoardPixels, EveryCellsCentreIsClickedAsThatCellWhateverTheHeights) {
   for (const BoardGrid& board : {BoardGrid{}, full}) {
     for (int c = 1; c <= kColumns; ++c) {
       for (int r = 1; r <= kRows; ++r) {
-        const platform::Point at = CellCentre({c, r});
+        const runtime::Point at = CellCentre({c, r});
         EXPECT_EQ(HitCell(at.x, at.y), (Cell{c, r}));
         EXPECT_EQ(HitStack(board, at), (Cell{c, r}));
       }

@@ -1,6 +1,11 @@
 #include "rules/ScoreTable.h"
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
 
 #include "rules/ScrambledLines.h"
 #include "runtime/Errors.h"
@@ -134,6 +139,132 @@ TEST(ScoreTable, TwentyScrambledLinesThatReadBackWhole) {
   EXPECT_EQ(shortFile.names, (Texts{"only", "name", "", "", "", "", "", "", "", ""}));
   EXPECT_EQ(shortFile.scores, (Texts{"5", "", "", "", "", "", "", "", "", ""}));
   EXPECT_THROW(ReadScoreFile(dir.path() + "missing.dat"), runtime::InOutError);
+}
+
+// Entries merged in order: an entry that a later one goes above moves down with its place,
+// and one pushed past place 10 is reported dropped.
+TEST(ScoreTable, MergedEntriesReportWhereTheyEnded) {
+  const struct {
+    const char* what;
+    std::vector<ScoreEntry> entries;
+    std::vector<int> places;
+  } cases[] = {
+      {"one", {{"A", 75}}, {3}},
+      {"the later above the earlier", {{"A", 75}, {"B", 95}}, {4, 1}},
+      {"the later below the earlier", {{"A", 95}, {"B", 75}}, {1, 4}},
+      {"too low", {{"A", 5}}, {-1}},
+      {"pushed out", {{"A", 10}, {"B", 1000}}, {-1, 0}},
+  };
+  for (const auto& c : cases) {
+    ScoreLists table = tenToHundred();
+    EXPECT_EQ(MergeEntries(table, c.entries), c.places) << c.what;
+    for (std::size_t i = 0; i < c.entries.size(); ++i) {
+      if (c.places[i] >= 0) {
+        EXPECT_EQ(table.names[c.places[i]], c.entries[i].name) << c.what;
+      }
+    }
+  }
+}
+
+// The table a program holds: an offer waits for its name, and recording merges it into the
+// file as it stands now (another program may have entered meanwhile), the new entry marked
+// where it ends up.
+TEST(ScoreTable, ARecordedEntryIsMergedWithTheFileAndStaysMarked) {
+  TempDir dir;
+  const std::string path = dir.path() + "EditorGraphics.dat";
+  const std::string lock = dir.path() + "EditorGraphics.lock";
+  WriteScoreFile(path, tenToHundred());
+  ScoreTable table;
+  ASSERT_FALSE(table.Open(path));
+  EXPECT_FALSE(table.Offer(9));
+  EXPECT_FALSE(table.Unsaved());
+  ASSERT_TRUE(table.Offer(75));
+  EXPECT_EQ(table.NewPlace(), 3);
+  EXPECT_EQ(table.Marked(), 3);
+  table.Name("Ann");
+  EXPECT_EQ(table.Places().names[3], "Ann");
+  EXPECT_EQ(ReadScoreFile(path).names[3], "p4") << "nothing written before the record";
+
+  RecordEntries(path, lock, {{"Bob", 1000}}, tenToHundred());  // another program
+  table.Record(path, lock);
+  EXPECT_FALSE(table.Unsaved());
+  EXPECT_EQ(table.Places().names,
+            (Texts{"Bob", "p1", "p2", "p3", "Ann", "p4", "p5", "p6", "p7", "p8"}));
+  EXPECT_EQ(table.Marked(), 4);
+  EXPECT_EQ(ReadScoreFile(path).names, table.Places().names);
+  table.Record(path, lock);
+  EXPECT_EQ(ReadScoreFile(path).names, table.Places().names) << "nothing entered twice";
+}
+
+// A damaged file is rebuilt, and the rebuilt table counts as unsaved until it is written.
+TEST(ScoreTable, ADamagedFileOpensRebuiltWithItsFault) {
+  TempDir dir;
+  const std::string path = dir.path() + "EditorGraphics.dat";
+  ScoreTable table;
+  EXPECT_EQ(ErrorOf([&] { std::rethrow_exception(table.Open(path)); }), "File not found: " + path);
+  EXPECT_TRUE(table.Unsaved());
+  EXPECT_EQ(table.Places().scores, Texts(10, "0"));
+  WriteScrambledLines(path, {"a", "9", "b", "lots"});
+  EXPECT_EQ(ErrorOf([&] { std::rethrow_exception(table.Open(path)); }),
+            "'lots' is not a valid integer value");
+  EXPECT_EQ(table.Places().names[0], "a");
+  table.Record(path, dir.path() + "EditorGraphics.lock");
+  EXPECT_FALSE(table.Unsaved());
+  EXPECT_EQ(ReadScoreFile(path).scores[0], "9");
+}
+
+// A file that is there but cannot be read is kept aside under a name of its own, never
+// written over, and the entries go into a new table; a missing file is simply made.
+TEST(ScoreTable, AnUnreadableFileIsKeptAsideBeforeANewTableIsWritten) {
+  const std::string junk(1100000, 'x');
+  const auto oversized = [&](const std::string& path) {
+    WriteScoreFile(path, tenToHundred());
+    WriteFileBytes(path, ReadFileBytes(path) + junk);
+  };
+  const struct {
+    const char* what;
+    std::function<void(const std::string&)> plant;
+    const char* aside;
+  } cases[] = {
+      {"missing", [](const std::string&) {}, nullptr},
+      {"larger than 1 MiB", oversized, "EditorGraphics.dat.unreadable"},
+      {"a FIFO", [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); },
+       "EditorGraphics.dat.unreadable"},
+      {"one kept before",
+       [&](const std::string& path) {
+         oversized(path);
+         WriteFileBytes(path + ".unreadable", "older");
+       },
+       "EditorGraphics.dat.unreadable-2"},
+  };
+  for (const auto& c : cases) {
+    TempDir dir;
+    const std::string path = dir.path() + "EditorGraphics.dat";
+    c.plant(path);
+    const auto before = std::filesystem::symlink_status(path).type();
+    const std::string bytes =
+        before == std::filesystem::file_type::regular ? ReadFileBytes(path) : "";
+    const auto recorded =
+        RecordEntries(path, dir.path() + "EditorGraphics.lock", {{"Ann", 75}}, tenToHundred());
+    ASSERT_TRUE(recorded) << c.what;
+    EXPECT_EQ(ReadScoreFile(path).names[3], "Ann") << c.what;
+    if (c.aside == nullptr) {
+      EXPECT_EQ(recorded->keptAside, "") << c.what;
+      continue;
+    }
+    const std::string aside = dir.path() + c.aside;
+    EXPECT_EQ(std::filesystem::symlink_status(aside).type(), before) << c.what;
+    if (!bytes.empty()) {
+      EXPECT_EQ(ReadFileBytes(aside), bytes) << c.what;
+    }
+    EXPECT_NE(
+        recorded->keptAside.find(". It is kept as " + aside + ", and the table is written anew"),
+        std::string::npos)
+        << c.what << ": " << recorded->keptAside;
+    if (std::string_view(c.aside).ends_with("-2")) {
+      EXPECT_EQ(ReadFileBytes(path + ".unreadable"), "older") << "never written over";
+    }
+  }
 }
 
 // An older table keeps its names in Windows-1252: they show their letters, and only the

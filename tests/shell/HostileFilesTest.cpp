@@ -144,18 +144,18 @@ TEST(HostileFiles, NothingPlantedBesideTheTargetIsOpened) {
           ASSERT_EQ(mkfifo(beside.c_str(), 0644), 0);
         else
           fs::create_symlink(outside, beside);
-        const std::string error = ErrorOf([&] { writer.use(path); });
         const std::string what = std::string(writer.name) + ", " + besideName;
-        // Only the lock file is opened at all, and a planted one refuses the entry.
-        if (std::string(writer.name) == "entry into the table" &&
-            besideName == std::string(".lock"))
-          EXPECT_TRUE(error.starts_with("I/O error ") && error.find(beside) != std::string::npos)
-              << what << ": " << error;
-        else
-          EXPECT_EQ(error, "no error") << what;
+        EXPECT_EQ(ErrorOf([&] { writer.use(path); }), "no error") << what;
         EXPECT_EQ(ReadFileBytes(outside), "keep me") << what;
-        EXPECT_EQ(fs::is_fifo(fs::symlink_status(beside)), fifo) << what;
-        EXPECT_EQ(fs::is_symlink(fs::symlink_status(beside)), !fifo) << what;
+        // The lock file is the program's own: one planted is replaced, not opened. Anything
+        // else beside the target is left alone.
+        if (std::string(writer.name) == "entry into the table" &&
+            besideName == std::string(".lock")) {
+          EXPECT_TRUE(isRegularFile(beside)) << what;
+        } else {
+          EXPECT_EQ(fs::is_fifo(fs::symlink_status(beside)), fifo) << what;
+          EXPECT_EQ(fs::is_symlink(fs::symlink_status(beside)), !fifo) << what;
+        }
       }
     }
   }

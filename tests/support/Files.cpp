@@ -1,9 +1,14 @@
 #include "support/Files.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <random>
+#include <stdexcept>
 
 TempDir::TempDir() {
   namespace fs = std::filesystem;
@@ -41,4 +46,14 @@ std::string ErrorOf(const std::function<void()>& act) {
     return error.what();
   }
   return "no error";
+}
+
+LockHolder::LockHolder(const std::string& path)
+    : fd_(::open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0666)) {
+  if (fd_ < 0 || ::flock(fd_, LOCK_EX | LOCK_NB) != 0)
+    throw std::runtime_error("the test could not take the lock " + path);
+}
+
+LockHolder::~LockHolder() {
+  ::close(fd_);
 }

@@ -19,3 +19,16 @@ std::string ReadFileBytes(const std::string& path);
 void WriteFileBytes(const std::string& path, const std::string& bytes);
 // The message of the error that act raises; "no error" when it raises none.
 std::string ErrorOf(const std::function<void()>& act);
+
+// Another program's hold on a lock file while it lives: flock conflicts between two opens of
+// one file, also within one process.
+class LockHolder {
+ public:
+  explicit LockHolder(const std::string& path);
+  ~LockHolder();
+  LockHolder(const LockHolder&) = delete;
+  LockHolder& operator=(const LockHolder&) = delete;
+
+ private:
+  int fd_;
+};

@@ -1,4 +1,4 @@
-#include "services/DataFolder.h"
+#include "rules/DataFolder.h"
 
 #include <gtest/gtest.h>
 

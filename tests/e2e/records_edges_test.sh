@@ -1,0 +1,111 @@
+#!/usr/bin/env bash
+# The real program under Xvfb keeps every high-score entry at the edges: the lock file held
+# by another program (the table still answers at once and the entry is written), the lock
+# file planted as a FIFO (replaced by the program's own), a table larger than it may hold
+# (kept aside under a name of its own, never wiped), and SIGHUP while a name is typed (the
+# program ends as on SIGTERM, and the entry takes the typed name).
+# Exits 77 (skipped) where Xvfb cannot start.
+set -euo pipefail
+binary=$(realpath "$1")
+data=$2
+helper=$3
+source "$(dirname "$0")/xvfb_lib.sh"
+require_tools Xvfb xdotool import convert compare flock
+work=$(mktemp -d)
+# The lock's holder goes too; the cleanup still sees how the test ended.
+trap 'ended=$?; [ -n "${holder:-}" ] && kill "$holder" 2>/dev/null; (exit $ended); cleanup_xvfb' EXIT
+cp -r "$data" "$work/data"
+table="$work/data/EditorGraphics.dat"
+lock="$work/data/EditorGraphics.lock"
+"$helper" write-layout "$work/data/Layout/A Pair.slo" 2 1000000000000001
+"$helper" write-low-scores "$table"
+start_xvfb 800x600
+export SDL_AUDIODRIVER=dummy
+
+# win_and_type NAME: a new game on "A Pair", its pair taken, and NAME typed in the table;
+# leaves $naming, the screen with the name typed.
+win_and_type() {
+  local menu board won
+  menu=$(shot "menu-$1")
+  click 398 207                    # New Game
+  shot "new-game-$1" "$menu" >/dev/null
+  click 280 207                    # "A Pair"
+  click 490 207                    # Novice
+  click 497 295                    # Ok
+  board=$(shot "board-$1" "$menu")
+  click 100 80
+  click 700 80
+  won=$(shot "won-$1" "$board")
+  click 396 343                    # Ok of the message panel: the table asks for a name
+  shot "asking-$1" "$won" >/dev/null
+  xdotool key --window "$window" ctrl+a
+  xdotool type --window "$window" --delay 50 "$1"
+  naming=$(shot "naming-$1" "$won")
+}
+
+# has_entry NAME: the table's file holds NAME, waited for up to 10 s.
+has_entry() {
+  for _ in $(seq 100); do
+    "$helper" read-scores "$table" 2>/dev/null | grep -q "^$1 " && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+ends() {
+  for _ in $(seq 100); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$game" 2>/dev/null && fail "$1 did not end the program"
+  wait "$game" || fail "$1 ended the program with an error"
+  game=""
+}
+
+# The lock held by another program for the whole run.
+# The holder is the sleeping process itself, so that killing it releases the lock.
+(
+  exec 9>>"$lock"
+  flock 9
+  exec sleep 600
+) &
+holder=$!
+for _ in $(seq 50); do flock -n "$lock" true || break; sleep 0.1; done
+start_game "$work/data"
+win_and_type Held
+xdotool key --window "$window" Return
+table_shown=$(shot table-held "$naming")
+differs "$naming" "$table_shown" || fail "the table did not answer while the lock was held"
+has_entry Held || fail "the entry was not written while another program held the lock"
+kill "$holder"
+holder=""
+click 399 504                      # Ok of the table: back to the main menu
+
+# SIGHUP while a name is typed.
+win_and_type Hangup
+kill -HUP "$game"
+ends SIGHUP
+has_entry Hangup || fail "the name typed when SIGHUP came was not kept"
+
+# The lock file a FIFO, and the table larger than 1 MiB.
+rm -f "$lock"
+mkfifo "$lock"
+cp "$table" "$work/good.dat"
+head -c 1100000 /dev/zero | tr '\0' 'x' >>"$table"
+cp "$table" "$work/oversized.dat"
+start_game "$work/data"
+for _ in $(seq 50); do grep -q "larger than 1 MiB" "$work/game.log" && break; sleep 0.1; done
+grep -q "larger than 1 MiB" "$work/game.log" || fail "the oversized table is not reported"
+xdotool key --window "$window" Return  # closes the box
+win_and_type Fifo
+xdotool key --window "$window" Return
+has_entry Fifo || fail "the entry was not written past the FIFO and the oversized table"
+[ -f "$lock" ] && [ ! -p "$lock" ] || fail "the FIFO at the lock file's name was not replaced"
+kept=$(ls "$work/data" | grep '^EditorGraphics.dat.' || true)
+[ -n "$kept" ] || fail "the oversized table was not kept aside"
+cmp -s "$work/oversized.dat" "$work/data/$kept" || fail "the table kept aside is not the old one"
+grep -q "It is kept as $work/data/$kept" "$work/game.log" ||
+  fail "the message does not say where the old table is kept"
+xdotool key --window "$window" Return  # closes that message
+click 399 504                      # Ok of the table
+shot "menu-end" >/dev/null
+click 398 500                      # Exit
+ends Exit
+echo "PASS"
