@@ -26,6 +26,7 @@ void TFgame::SurfaceMouseDown(platform::MouseButton, platform::Point at) {
       break;
     case ClickOutcome::Deselected:
       restoreMarkerUnder();
+      if (Ended()) endGame();
       break;
     case ClickOutcome::PairRemoved:
     case ClickOutcome::Won:

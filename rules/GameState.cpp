@@ -180,6 +180,8 @@ ClickResult ClickCell(GameState& state, Cell hit) {
   const auto endSelection = [&] {
     if (state.PieceSelected) result.outcome = ClickOutcome::Deselected;
     state.PieceSelected = false;
+    // Letting go of a hemmed-in tile can leave a game that can no longer change.
+    endIfStalled(state);
     return result;
   };
   const bool onBoard = hit.c >= 1 && hit.c <= kColumns && hit.r >= 1 && hit.r <= kRows;

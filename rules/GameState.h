@@ -105,7 +105,8 @@ struct ClickResult {
 };
 
 // A click on the stack (c, r) (off the board is allowed, as HitCell gives it). After a
-// deselection the Sel fields still name the tile whose marker goes.
+// deselection the Sel fields still name the tile whose marker goes; a deselection that
+// leaves a game unable to change ends it, lost.
 ClickResult ClickCell(GameState& state, Cell hit);
 
 enum class TickOutcome { Nothing, Dropped, Lost };

@@ -191,7 +191,7 @@ class RestlessPlayer : public Player {
     ++figures.hints;
     if (!whole("a hint")) return;
     EXPECT_EQ(state_.Score, score - hint.cost);
-    EXPECT_EQ(hint.pair.has_value(), FindFreePair(state_).has_value());
+    EXPECT_EQ(hint.pair.has_value(), PlayablePair(state_).has_value());
   }
 
   void saveOrLoad() {

@@ -242,8 +242,13 @@ TEST(GameState, AHemmedInSelectionStillPairsSoTheGameIsNotStalled) {
   EXPECT_EQ(hint.pair->second, (TilePlace{1, 3, 2}));
   EXPECT_EQ(Tick(state, 7000, random).outcome, TickOutcome::Nothing);
   EXPECT_FALSE(state.Ended());
+  GameState letGo = state;
   EXPECT_EQ(ClickCell(state, {1, 3}).outcome, ClickOutcome::PairRemoved);
   EXPECT_EQ(BrokenInvariant(state), "");
+  // Let go instead, the hemmed-in tile pairs no more and nothing can change: lost.
+  EXPECT_EQ(ClickCell(letGo, {5, 3}).outcome, ClickOutcome::Deselected);
+  EXPECT_EQ(letGo.End, GameEnd::LostStalled);
+  EXPECT_EQ(BrokenInvariant(letGo), "");
 }
 
 // A Restart whose layout has gone leaves a cleared board: no game, so nothing to lose.
