@@ -29,6 +29,7 @@ bench: build
 	    || exit 1; \
 	done
 	bench/startup.sh $(BUILD_DIR)
+	bench/running.sh $(BUILD_DIR)
 
 clean:
 	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(FUZZ_DIR)

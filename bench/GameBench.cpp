@@ -13,7 +13,7 @@
 namespace {
 
 struct Harness {
-  Harness() : app(std::make_unique<platform::HeadlessBackend>()) {
+  Harness() : app(std::make_unique<platform::HeadlessBackend>(), kProgramTitle) {
     program.DataEvents = &app.Create<TDataEvents>();
     program.Fgame = &app.Create<TFgame>(*program.DataEvents);
   }

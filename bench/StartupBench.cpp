@@ -6,6 +6,8 @@
 
 #include "platform/Application.h"
 #include "platform/Headless.h"
+#include "platform/Media.h"
+#include "runtime/Errors.h"
 #include "shell/Program.h"
 
 namespace {
@@ -22,10 +24,13 @@ void StartUpToFirstFrame(benchmark::State& state) {
   fs::current_path(data);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   for (auto _ : state) {
-    auto app =
-        std::make_unique<platform::Application>(std::make_unique<platform::HeadlessBackend>());
-    std::string reason;
-    if (auto media = platform::MakeMixerBackend(reason)) app->SetMedia(std::move(media));
+    auto app = std::make_unique<platform::Application>(
+        std::make_unique<platform::HeadlessBackend>(), kProgramTitle);
+    try {
+      app->SetMedia(platform::MakeMixerBackend());
+    } catch (const runtime::RuntimeError&) {
+      // No audio device: the program plays silently, as here.
+    }
     Program program;
     CreateProgram(*app, program);
     app->Start();

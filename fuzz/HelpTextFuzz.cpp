@@ -60,7 +60,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static platform::Application app(std::make_unique<platform::HeadlessBackend>());
+  static platform::Application app(std::make_unique<platform::HeadlessBackend>(), "Memo");
   static platform::Memo memo(&app.Create<platform::Form>(), kBox);
   const std::string bytes = Bytes(data, size);
   memo.SetText(bytes);

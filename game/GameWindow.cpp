@@ -126,6 +126,7 @@ void TFgame::SendMessage(const std::string& headline, const std::string& sentenc
 }
 
 void TFgame::FormShow() {
+  followPieceTimer();
   startGameMusic();
 }
 
@@ -137,6 +138,7 @@ void TFgame::GamePlayerNotify() {
 }
 
 void TFgame::FormHide() {
+  followPieceTimer();
   stopGameMusic();
 }
 
@@ -154,8 +156,8 @@ void TFgame::chooseTheme(const platform::MenuItem& item, Theme theme) {
   // The patch under the marker is taken again in the new theme, so that ending the
   // selection puts back the tile as it is drawn now.
   if (State.PieceSelected) {
-    composeBoard();
-    takeMarkerUnder(Unit.BoardBitmap);
+    composeBoard({0, 0, Surface.Width(), Surface.Height()});
+    takeMarkerUnder(Surface.Pixels());
   }
   drawBackground();
   data_.Settings.SetTheme(theme);

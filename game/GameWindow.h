@@ -3,6 +3,7 @@
 // and the piece timer. Its handlers call the game's transitions and draw what they return.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "game/BalancedCounters.h"
@@ -27,7 +28,9 @@ struct GameUnit {
   // BackPicture stretched over the surface, made when first needed after a theme change.
   platform::Bitmap StretchedBack;
   platform::Bitmap TileSheet;
-  platform::Bitmap BoardBitmap;
+  // The board as last drawn on the surface, so that a change draws only the stacks it
+  // touched; none while the surface shows the background alone.
+  std::optional<BoardGrid> DrawnBoard;
   platform::Bitmap MarkerUnder;
 };
 
@@ -152,7 +155,9 @@ class TFgame : public platform::Form {
   void loadTheme(Theme theme);
   void drawBackground();
   const platform::Bitmap& stretchedBack();
-  void composeBoard();
+  // The board drawn on the surface within a part of it.
+  void composeBoard(platform::Rect area);
+  platform::Bitmap& markerPart();
   // The pixels under the selection marker, from the surface or the composed board.
   void takeMarkerUnder(const platform::Bitmap& board);
   void restoreMarkerUnder();

@@ -4,7 +4,8 @@
 
 void TFgame::PieceTimerTimer() {
   clearHint();
-  PieceBar.SetFill(0);
+  // The piece timer has just started its next interval: the bar starts again from empty.
+  followPieceTimer();
   const TickResult tick = Tick(State, PieceTimer.Interval(), Generator);
   // A tile held back by the selection still counts down Balanced rules' drops.
   Counters.Show(BalancedViewOf(State));

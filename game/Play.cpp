@@ -10,7 +10,7 @@ void TFgame::takeMarkerUnder(const platform::Bitmap& board) {
 
 void TFgame::restoreMarkerUnder() {
   const platform::Point marker = MarkerCorner(SelectedTile(State));
-  Surface.Canvas().Draw(marker.x, marker.y, Unit.MarkerUnder);
+  markerPart().Draw(marker.x, marker.y, Unit.MarkerUnder);
 }
 
 void TFgame::SurfaceMouseDown(platform::MouseButton, platform::Point at) {
@@ -36,18 +36,17 @@ void TFgame::SurfaceMouseDown(platform::MouseButton, platform::Point at) {
     case ClickOutcome::Nothing:
       break;
   }
+  // A click can let the next tile fall again, or stop it.
+  followPieceTimer();
 }
 
 void TFgame::selectTile(const ClickResult& click) {
-  takeMarkerUnder(Surface.Canvas());
+  takeMarkerUnder(Surface.Pixels());
   const platform::Point marker = MarkerCorner(click.tile);
-  Surface.Canvas().DrawTransparent(marker.x, marker.y, CurImage.Picture);
+  markerPart().DrawTransparent(marker.x, marker.y, CurImage.Picture);
 }
 
 void TFgame::removePair(const ClickResult& click) {
-  // The second tile's marker shows until the board is composed again.
-  const platform::Point marker = MarkerCorner(click.tile);
-  Surface.Canvas().DrawTransparent(marker.x, marker.y, CurImage.Picture);
   BuildPiecesToSurface();
   showScore();
   if (Ended()) {

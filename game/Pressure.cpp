@@ -3,22 +3,42 @@
 #include "game/GameWindow.h"
 #include "rules/GameTexts.h"
 
+#include <algorithm>
+#include <cstdint>
+
 namespace {
 constexpr platform::Color kWarning{255, 96, 64};
 }  // namespace
 
 void DropBar::SetFill(double fill) {
-  if (fill == fill_) return;
+  const bool moved = FilledPixels(fill) != FilledPixels();
   fill_ = fill;
-  Invalidate();
+  if (moved) Invalidate();
+}
+
+int NextBarStep(int elapsed, int interval, int pixels) {
+  if (pixels <= 0 || interval <= 0) return interval;
+  const std::int64_t next = std::int64_t{elapsed} * pixels / interval + 1;
+  const auto at = static_cast<int>((next * interval + pixels - 1) / pixels);
+  return std::min(std::max(at, elapsed + 1), interval);
+}
+
+int DropBar::InnerPixels() const {
+  return (Width() - 2) * platform::DrawingScale();
+}
+
+int DropBar::FilledPixels(double fill) const {
+  // A hair over, so that a fill of exactly k / pixels covers k pixels despite rounding.
+  return static_cast<int>(InnerPixels() * std::clamp(fill, 0.0, 1.0) + 1e-9);
 }
 
 // Sunken, as a gauge: the comment line's bevel the other way round.
 void DropBar::Paint(platform::Bitmap& frame, platform::Point origin) const {
   const platform::Rect box{origin.x, origin.y, Width(), Height()};
   frame.Fill(box, platform::colors::Black);
-  const int inner = box.w - 2;
-  frame.Fill({box.x + 1, box.y + 1, static_cast<int>(inner * fill_), box.h - 2}, FillColor);
+  // At the frame's own pixels, so that the bar moves as smoothly as the screen allows.
+  const int s = frame.scale();
+  frame.FillPixels({(box.x + 1) * s, (box.y + 1) * s, FilledPixels(), (box.h - 2) * s}, FillColor);
   frame.Fill({box.x, box.y, box.w, 1}, platform::colors::Grey);
   frame.Fill({box.x, box.y, 1, box.h}, platform::colors::Grey);
   frame.Fill({box.x, box.bottom() - 1, box.w, 1}, platform::colors::White);
@@ -40,16 +60,25 @@ void TFgame::showTiles() {
 // or no tile can fall.
 void TFgame::runPieceTimer(bool run) {
   PieceTimer.SetEnabled(run);
-  BarTimer.SetEnabled(run);
   followPieceTimer();
 }
 
+// The bar's timer wakes the program only when the drawn width grows by a pixel, and not at
+// all while the bar stands still or cannot be seen.
 void TFgame::followPieceTimer() {
-  if (!PieceTimer.Enabled()) return;
-  if (!TileCanFall(State)) {
-    PieceBar.SetFill(0);
+  if (!PieceTimer.Enabled() || !Showing()) {
+    BarTimer.SetEnabled(false);
     return;
   }
-  const double interval = PieceTimer.Interval();
-  PieceBar.SetFill((interval - PieceTimer.Remaining()) / interval);
+  if (!TileCanFall(State)) {
+    PieceBar.SetFill(0);
+    BarTimer.SetEnabled(false);
+    return;
+  }
+  const int interval = PieceTimer.Interval();
+  const int elapsed = interval - PieceTimer.Remaining();
+  PieceBar.SetFill(static_cast<double>(elapsed) / interval);
+  const int nextStep = NextBarStep(elapsed, interval, PieceBar.InnerPixels());
+  BarTimer.SetEnabled(nextStep < interval);
+  if (nextStep < interval) BarTimer.SetInterval(nextStep - elapsed);
 }

@@ -4,7 +4,6 @@
 #include <iostream>
 #include <optional>
 
-#include "platform/Headless.h"
 #include "platform/Menu.h"
 #include "platform/Timer.h"
 
@@ -26,7 +25,7 @@ void Application::adopt(std::unique_ptr<Component> object) {
 }
 
 MediaBackend& Application::Media() {
-  if (!media_) media_ = std::make_unique<HeadlessMediaBackend>();
+  if (!media_) media_ = MakeSilentMediaBackend();
   return *media_;
 }
 
@@ -93,19 +92,22 @@ void Application::destroyAll() {
   mainForm_ = nullptr;
 }
 
+namespace {
+bool isInput(EventType type) {
+  return type == EventType::MouseDown || type == EventType::MouseUp ||
+         type == EventType::MouseMove || type == EventType::MouseWheel ||
+         type == EventType::KeyDown || type == EventType::TextInput;
+}
+}  // namespace
+
 void Application::Dispatch(const Event& event) {
-  const bool input = event.type == EventType::MouseDown || event.type == EventType::MouseUp ||
-                     event.type == EventType::MouseMove || event.type == EventType::MouseWheel ||
-                     event.type == EventType::KeyDown || event.type == EventType::TextInput;
-  if (!boxes_.empty() && input) {
+  if (!boxes_.empty() && isInput(event.type)) {
     boxes_.back()->Handle(event);
     dirty_ = true;
     return;
   }
-  if (event.type == EventType::Quit) {
-    quitRequested_ = true;
-    for (MessageBox* box : boxes_) box->Close();
-  }
+  // Quitting closes the open boxes even after the end has begun.
+  if (event.type == EventType::Quit) quit();
   if (destroyed_) return;
   switch (event.type) {
     case EventType::MouseDown:
@@ -115,29 +117,16 @@ void Application::Dispatch(const Event& event) {
       Guard([&] { routeMouse(event); });
       break;
     case EventType::KeyDown:
-      Guard([&] {
-        if (Form* top = TopForm()) top->HandleKey(event);
-      });
+      Guard([&] { routeKey(event); });
       break;
     case EventType::TextInput:
-      Guard([&] {
-        Form* top = TopForm();
-        // While a menu is open the keys are its own: the letter of an Alt accelerator that
-        // opened it is not typing.
-        if (top == nullptr || (top->Menu() != nullptr && top->Menu()->IsOpen())) return;
-        Control* focused = top->Focused();
-        if (focused != nullptr && focused->Visible() && focused->Enabled())
-          focused->TextInput(event.text);
-      });
+      Guard([&] { routeText(event.text); });
       break;
     case EventType::Quit:
       Halt();
       break;
     case EventType::Deactivate:
-      // A menu left open would wait over the game for the player's return.
-      for (Form* form : zOrder_)
-        if (form->Menu() != nullptr) form->Menu()->Close();
-      if (OnDeactivate) Guard(OnDeactivate);
+      deactivate();
       break;
     case EventType::Restore:
       if (OnRestore) Guard(OnRestore);
@@ -147,6 +136,31 @@ void Application::Dispatch(const Event& event) {
       break;
   }
   afterEvent();
+}
+
+void Application::quit() {
+  quitRequested_ = true;
+  for (MessageBox* box : boxes_) box->Close();
+}
+
+void Application::deactivate() {
+  // A menu left open would wait over the game for the player's return.
+  for (Form* form : zOrder_)
+    if (form->Menu() != nullptr) form->Menu()->Close();
+  if (OnDeactivate) Guard(OnDeactivate);
+}
+
+void Application::routeKey(const Event& event) {
+  if (Form* top = TopForm()) top->HandleKey(event);
+}
+
+void Application::routeText(const std::string& text) {
+  Form* top = TopForm();
+  // While a menu is open the keys are its own: the letter of an Alt accelerator that opened
+  // it is not typing.
+  if (top == nullptr || (top->Menu() != nullptr && top->Menu()->IsOpen())) return;
+  Control* focused = top->Focused();
+  if (focused != nullptr && focused->Visible() && focused->Enabled()) focused->TextInput(text);
 }
 
 void Application::routeMouse(const Event& event) {
@@ -274,12 +288,44 @@ Bitmap Application::Frame() const {
   return frame;
 }
 
+void Application::MarkDirty(Rect area) {
+  area = Intersection(area, {0, 0, Form::kWidth, Form::kHeight});
+  if (dirty_ || area.w == 0 || area.h == 0) return;
+  for (Rect& part : damage_) {
+    // A part within another is kept as the larger one.
+    const Rect both = Rect::FromCorners(std::min(part.x, area.x), std::min(part.y, area.y),
+                                        std::max(part.right(), area.right()),
+                                        std::max(part.bottom(), area.bottom()));
+    if (both == part || both == area) {
+      part = both;
+      return;
+    }
+  }
+  damage_.push_back(area);
+  // Many small parts cost more to present one by one than the frame does at once.
+  if (damage_.size() > kMostDamagedParts) dirty_ = true;
+}
+
 void Application::PresentIfDirty() {
-  if (!dirty_ || (destroyed_ && boxes_.empty())) return;
+  if (const Form* top = TopForm();
+      top != nullptr && top->Menu() != nullptr && top->Menu()->BarChanged())
+    MarkDirty({0, 0, Form::kWidth, MenuBar::kHeight});
+  if ((!dirty_ && damage_.empty()) || (destroyed_ && boxes_.empty())) return;
+  std::vector<Rect> changed;
+  if (dirty_ || presented_.empty() || presented_.scale() != DrawingScale()) {
+    compose(presented_);
+  } else {
+    changed.swap(damage_);
+    for (const Rect& part : changed) {
+      presented_.SetClip(part);
+      compose(presented_);
+    }
+    presented_.ClearClip();
+  }
   dirty_ = false;
-  compose(presented_);
+  damage_.clear();
   // The desktop knows the window by the program's title; the forms' captions stay inside.
-  backend_->Present(presented_, title_);
+  backend_->Present(presented_, title_, changed);
 }
 
 void Application::showForm(Form& form) {

@@ -21,7 +21,8 @@ class Timer;
 
 class Application {
  public:
-  explicit Application(std::unique_ptr<Backend> backend, std::string title = "Quorvel");
+  // The title names the program to the desktop and heads its message boxes.
+  Application(std::unique_ptr<Backend> backend, std::string title);
   ~Application();
   Application(const Application&) = delete;
   Application& operator=(const Application&) = delete;
@@ -81,7 +82,9 @@ class Application {
   // The frame of the top showing form.
   Bitmap Frame() const;
   Form* TopForm() const;
+  // The whole frame, or a part of the plane, to be composed again before the next present.
   void MarkDirty() { dirty_ = true; }
+  void MarkDirty(Rect area);
   void PresentIfDirty();
 
   // The primary display's modes; the back end's own unless tests give another.
@@ -106,7 +109,12 @@ class Application {
   void fireDueTimers();
   void afterEvent();
   void destroyAll();
+  // Each kind of event, handed on by Dispatch.
   void routeMouse(const Event& event);
+  void routeKey(const Event& event);
+  void routeText(const std::string& text);
+  void deactivate();
+  void quit();
   // One turn of a message loop: waits for an event or a timer and handles it.
   void pumpOnce();
   void compose(Bitmap& frame) const;
@@ -128,9 +136,12 @@ class Application {
   bool terminated_ = false;
   bool destroyed_ = false;
   bool dirty_ = true;
+  static constexpr std::size_t kMostDamagedParts = 16;
+  std::vector<Rect> damage_;    // parts to compose again while the rest stands
   bool quitRequested_ = false;  // a quit event came: no box waits for the player any more
   int exitCode_ = 0;
-  Bitmap presented_;  // composed again in place for every frame: no allocation per event
+  // Composed again in place, only where something changed: no allocation per event.
+  Bitmap presented_;
 };
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/Bitmap.h"
 #include "platform/Display.h"
@@ -24,7 +25,10 @@ class Backend {
   virtual bool WaitEvent(Event& event, int timeoutMs) = 0;
   // May be called from any thread: ends a WaitEvent early.
   virtual void Wake() = 0;
-  virtual void Present(const Bitmap& frame, const std::string& caption) = 0;
+  // changed: the parts of the plane drawn anew since the last frame; empty when the whole
+  // frame is new.
+  virtual void Present(const Bitmap& frame, const std::string& caption,
+                       const std::vector<Rect>& changed) = 0;
   // A message box opened over the window, and the last open one closed again.
   virtual void MessageShown(const std::string& title, const std::string& text, MessageKind kind) {
     (void)title;
@@ -43,8 +47,9 @@ struct ScreenSettings {
   bool window = false;
 };
 
-// Opens the 800 x 600 window (borderless, or an ordinary one); raises a RuntimeError with
-// one clear sentence when there is no display.
-std::unique_ptr<Backend> MakeSdlBackend(int width, int height, ScreenSettings settings = {});
+// Opens the window of the given title and size (borderless, or an ordinary one); raises a
+// RuntimeError with one clear sentence, naming the title, when there is no display.
+std::unique_ptr<Backend> MakeSdlBackend(const std::string& title, int width, int height,
+                                        ScreenSettings settings = {});
 
 }  // namespace platform

@@ -11,6 +11,13 @@ Bitmap& PaintBox::Canvas() {
   return canvas_;
 }
 
+Bitmap& PaintBox::CanvasPart(Rect area) {
+  const Point origin = WindowOrigin();
+  OwnerForm()->MarkDirty({origin.x + area.x, origin.y + area.y, area.w, area.h});
+  if (canvas_.empty()) canvas_.SetSize(Width(), Height());
+  return canvas_;
+}
+
 void PaintBox::Paint(Bitmap& frame, Point origin) const {
   frame.Draw(origin.x, origin.y, canvas_);
 }
@@ -30,15 +37,21 @@ void Label::Paint(Bitmap& frame, Point origin) const {
   const Rect clip{origin.x + area.x, origin.y + area.y, area.w, area.h};
   const auto lines =
       WordWrap ? WrapText(Font, caption_, area.w) : std::vector<std::string>{caption_};
+  const int s = frame.scale();
   const int lineHeight = LineHeight(Font);
-  int y = clip.y;
+  int y = clip.y * s;
+  // A box lower than the font's line keeps the letters whole: their rows are centred in it.
+  if (lines.size() == 1 && lineHeight > area.h) {
+    const InkRows ink = LetterRows(Font, s);
+    y += (area.h * s - (ink.bottom - ink.top)) / 2 - ink.top;
+  }
   for (const auto& line : lines) {
-    const TextImage text = RenderText(Font, line, frame.scale());
+    const TextImage text = RenderText(Font, line, s);
     int x = clip.x;
     if (Align == Alignment::Center) x += (area.w - text.width) / 2;
     if (Align == Alignment::Right) x += area.w - text.width;
-    DrawTextImage(frame, {x, y}, text, Font.color, clip);
-    y += lineHeight;
+    DrawTextImageAt(frame, {x * s, y}, text, Font.color, clip);
+    y += lineHeight * s;
   }
 }
 

@@ -16,6 +16,8 @@ class PaintBox : public Control {
   // Drawing through this reference shows at the next frame. The pixels are allocated by the
   // first drawing, so a window that has drawn nothing yet holds none.
   Bitmap& Canvas();
+  // As Canvas, for drawing that stays within a part of the box: only that part shows anew.
+  Bitmap& CanvasPart(Rect area);
   const Bitmap& Pixels() const { return canvas_; }
 
  protected:

@@ -31,6 +31,7 @@ void Bitmap::SetSize(int width, int height, Color fill) {
   pixelWidth_ = std::max(0, width) * scale_;
   pixelHeight_ = std::max(0, height) * scale_;
   pixels_.assign(static_cast<std::size_t>(pixelWidth_) * pixelHeight_, Pack(fill));
+  clipped_ = false;
 }
 
 void Bitmap::SetPixelSize(int pixelWidth, int pixelHeight, int scale) {
@@ -38,6 +39,26 @@ void Bitmap::SetPixelSize(int pixelWidth, int pixelHeight, int scale) {
   pixelWidth_ = std::max(0, pixelWidth);
   pixelHeight_ = std::max(0, pixelHeight);
   pixels_.assign(static_cast<std::size_t>(pixelWidth_) * pixelHeight_, 0);
+  clipped_ = false;
+}
+
+void Bitmap::SetClip(Rect area) {
+  clipped_ = true;
+  clip_ = pixels(area);
+}
+
+void Bitmap::ClearClip() {
+  clipped_ = false;
+}
+
+Rect Bitmap::ClipPixels() const {
+  const Rect whole{0, 0, pixelWidth_, pixelHeight_};
+  return clipped_ ? Intersection(clip_, whole) : whole;
+}
+
+bool Bitmap::Touches(Rect area) const {
+  const Rect drawn = Intersection(pixels(area), ClipPixels());
+  return drawn.w > 0 && drawn.h > 0;
 }
 
 Color Bitmap::Pixel(int x, int y) const {
@@ -54,10 +75,12 @@ void Bitmap::SetPixel(int x, int y, Color c) {
 }
 
 void Bitmap::Fill(Rect area, Color c) {
-  const Rect at = pixels(area);
-  const int left = std::max(at.x, 0), right = std::min(at.right(), pixelWidth_);
-  const int top = std::max(at.y, 0), bottom = std::min(at.bottom(), pixelHeight_);
-  for (int y = top; y < bottom; ++y) std::fill(Row(y) + left, Row(y) + right, Pack(c));
+  FillPixels(pixels(area), c);
+}
+
+void Bitmap::FillPixels(Rect pixelArea, Color c) {
+  const Rect at = Intersection(pixelArea, ClipPixels());
+  for (int y = at.y; y < at.bottom(); ++y) std::fill(Row(y) + at.x, Row(y) + at.right(), Pack(c));
 }
 
 void Bitmap::Draw(int x, int y, const Bitmap& source) {
@@ -89,7 +112,8 @@ void Bitmap::drawPart(int x, int y, const Bitmap& source, Rect from, const std::
 }
 
 void Bitmap::blit(int x, int y, const Bitmap& source, Rect from, const std::uint32_t* key) {
-  // Clip against both bitmaps.
+  // Clip against the source and the drawable part of this bitmap.
+  const Rect drawable = ClipPixels();
   int sx = from.x, sy = from.y, w = from.w, h = from.h;
   if (sx < 0) {
     x -= sx;
@@ -101,18 +125,18 @@ void Bitmap::blit(int x, int y, const Bitmap& source, Rect from, const std::uint
     h += sy;
     sy = 0;
   }
-  if (x < 0) {
-    sx -= x;
-    w += x;
-    x = 0;
+  if (x < drawable.x) {
+    sx += drawable.x - x;
+    w -= drawable.x - x;
+    x = drawable.x;
   }
-  if (y < 0) {
-    sy -= y;
-    h += y;
-    y = 0;
+  if (y < drawable.y) {
+    sy += drawable.y - y;
+    h -= drawable.y - y;
+    y = drawable.y;
   }
-  w = std::min({w, source.pixelWidth_ - sx, pixelWidth_ - x});
-  h = std::min({h, source.pixelHeight_ - sy, pixelHeight_ - y});
+  w = std::min({w, source.pixelWidth_ - sx, drawable.right() - x});
+  h = std::min({h, source.pixelHeight_ - sy, drawable.bottom() - y});
   // Wholly past the right or bottom edge of either picture: nothing to copy.
   if (w <= 0 || h <= 0) return;
   for (int row = 0; row < h; ++row) {
@@ -146,13 +170,16 @@ void Bitmap::stretch(Rect to, const Bitmap& source, Rect from, const std::uint32
   struct Column {
     int target, source;
   };
+  const Rect drawable = ClipPixels();
   std::vector<Column> columns;
-  for (int col = std::max(0, -to.x); col < to.w && to.x + col < pixelWidth_; ++col) {
+  for (int col = std::max(0, drawable.x - to.x); col < to.w && to.x + col < drawable.right();
+       ++col) {
     const int sx =
         from.x + static_cast<int>((static_cast<long>(col) * 2 + 1) * from.w / (2L * to.w));
     if (sx >= 0 && sx < source.pixelWidth_) columns.push_back({col, sx});
   }
-  for (int row = std::max(0, -to.y); row < to.h && to.y + row < pixelHeight_; ++row) {
+  for (int row = std::max(0, drawable.y - to.y); row < to.h && to.y + row < drawable.bottom();
+       ++row) {
     const int sy =
         from.y + static_cast<int>((static_cast<long>(row) * 2 + 1) * from.h / (2L * to.h));
     if (sy < 0 || sy >= source.pixelHeight_) continue;
@@ -200,16 +227,22 @@ std::uint32_t blend(std::uint32_t a, std::uint32_t b, std::uint32_t weight) {
 }  // namespace
 
 void SmoothScale(const Bitmap& source, std::uint32_t* target, int width, int height, int pitch) {
-  if (source.pixelWidth() == 0 || source.pixelHeight() == 0 || width <= 0 || height <= 0) return;
+  SmoothScalePart(source, target, width, height, pitch, {0, 0, width, height});
+}
+
+void SmoothScalePart(const Bitmap& source, std::uint32_t* target, int width, int height, int pitch,
+                     Rect part) {
+  part = Intersection(part, {0, 0, width, height});
+  if (source.pixelWidth() == 0 || source.pixelHeight() == 0 || part.w == 0 || part.h == 0) return;
   const std::vector<Tap> columns = taps(source.pixelWidth(), width);
   const std::vector<Tap> rows = taps(source.pixelHeight(), height);
-  for (int y = 0; y < height; ++y) {
+  for (int y = part.y; y < part.bottom(); ++y) {
     const Tap& row = rows[static_cast<std::size_t>(y)];
     const std::uint32_t* upper = source.Row(row.first);
     const std::uint32_t* lower = source.Row(row.second);
     auto* out = reinterpret_cast<std::uint32_t*>(reinterpret_cast<char*>(target) +
                                                  static_cast<long>(y) * pitch);
-    for (int x = 0; x < width; ++x) {
+    for (int x = part.x; x < part.right(); ++x) {
       const Tap& column = columns[static_cast<std::size_t>(x)];
       out[x] = blend(blend(upper[column.first], upper[column.second], column.weight),
                      blend(lower[column.first], lower[column.second], column.weight), row.weight);

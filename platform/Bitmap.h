@@ -22,6 +22,9 @@ class Bitmap;
 // Scales the whole of source's pixels smoothly (bilinear, sampled at pixel centres) into a
 // block of width x height pixels packed as Bitmap::Pack packs them, rows pitch bytes apart.
 void SmoothScale(const Bitmap& source, std::uint32_t* target, int width, int height, int pitch);
+// As SmoothScale, but writes only the pixels of `part` of that block.
+void SmoothScalePart(const Bitmap& source, std::uint32_t* target, int width, int height, int pitch,
+                     Rect part);
 
 class Bitmap {
  public:
@@ -40,9 +43,20 @@ class Bitmap {
   // A picture of so many pixels, made for the given scale.
   void SetPixelSize(int pixelWidth, int pixelHeight, int scale);
 
+  // Drawing reaches only this part of the plane until the clip is cleared, so that a part of
+  // a frame can be composed again in place; SetSize and SetPixelSize clear it.
+  void SetClip(Rect area);
+  void ClearClip();
+  // The drawable pixels: the clip within the picture.
+  Rect ClipPixels() const;
+  // Whether drawing in this part of the plane would change any pixel.
+  bool Touches(Rect area) const;
+
   Color Pixel(int x, int y) const;
   void SetPixel(int x, int y, Color c);
   void Fill(Rect area, Color c);
+  // Fills a block given in pixels, for marks finer than a point of the plane.
+  void FillPixels(Rect pixelArea, Color c);
 
   // The operations below take the plane's coordinates; a source of another scale is scaled.
   // Copies source unscaled with its top left at (x, y).
@@ -85,6 +99,8 @@ class Bitmap {
   int pixelWidth_ = 0;
   int pixelHeight_ = 0;
   int scale_ = 1;
+  bool clipped_ = false;
+  Rect clip_;  // in pixels, while clipped_
   std::vector<std::uint32_t> pixels_;
 };
 

@@ -24,6 +24,7 @@ Control::~Control() {
 }
 
 void Control::SetBounds(Rect bounds) {
+  Invalidate();
   bounds_ = bounds;
   Invalidate();
 }
@@ -60,7 +61,12 @@ Point Control::WindowOrigin() const {
 }
 
 void Control::Invalidate() {
-  OwnerForm()->MarkDirty();
+  if (parent_ == nullptr) {
+    OwnerForm()->MarkDirty();
+    return;
+  }
+  const Point origin = WindowOrigin();
+  OwnerForm()->MarkDirty({origin.x, origin.y, bounds_.w, bounds_.h});
 }
 
 void Control::MouseDown(MouseButton button, Point at) {
@@ -79,9 +85,11 @@ void Control::PaintTree(Bitmap& frame, Point origin) const {
   Paint(frame, origin);
   const Point offset = ClientOffset();
   for (const Control* child : children_) {
-    if (!child->visible_) continue;
-    child->PaintTree(
-        frame, {origin.x + offset.x + child->bounds_.x, origin.y + offset.y + child->bounds_.y});
+    const Point at{origin.x + offset.x + child->bounds_.x, origin.y + offset.y + child->bounds_.y};
+    // Outside the part being composed again a control changes nothing: skipped.
+    if (!child->visible_ || !frame.Touches({at.x, at.y, child->bounds_.w, child->bounds_.h}))
+      continue;
+    child->PaintTree(frame, at);
   }
 }
 

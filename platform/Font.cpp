@@ -211,15 +211,38 @@ TextImage RenderText(const FontSpec& font, std::string_view text, int scale) {
   return image;
 }
 
+InkRows LetterRows(const FontSpec& font, int scale) {
+  static std::map<std::tuple<std::string, std::string, int, bool, int>, InkRows> known;
+  const auto key = std::make_tuple(pinnedFile(), font.family, font.height, font.bold, scale);
+  if (const auto found = known.find(key); found != known.end()) return found->second;
+  // The tallest capitals and the deepest descenders of the letters a label shows.
+  const TextImage sample = RenderText(font, "HQbdfghjklpqy/()[]0123456789", scale);
+  InkRows rows{sample.pixelHeight, 0};
+  for (int y = 0; y < sample.pixelHeight; ++y) {
+    const auto row = sample.coverage.begin() + static_cast<long>(y) * sample.pixelWidth;
+    if (std::any_of(row, row + sample.pixelWidth, [](std::uint8_t a) { return a != 0; })) {
+      rows.top = std::min(rows.top, y);
+      rows.bottom = y + 1;
+    }
+  }
+  if (rows.bottom == 0) rows = {0, sample.pixelHeight};
+  return known[key] = rows;
+}
+
 void DrawTextImage(Bitmap& target, Point at, const TextImage& text, Color color, Rect clip) {
+  const int s = target.scale();
+  DrawTextImageAt(target, {at.x * s, at.y * s}, text, color, clip);
+}
+
+void DrawTextImageAt(Bitmap& target, Point at, const TextImage& text, Color color, Rect clip) {
   // In the target's pixels from here on.
   const int s = target.scale();
-  at = {at.x * s, at.y * s};
   clip = {clip.x * s, clip.y * s, clip.w * s, clip.h * s};
-  const int left = std::max({at.x, clip.x, 0});
-  const int right = std::min({at.x + text.pixelWidth, clip.right(), target.pixelWidth()});
-  const int top = std::max({at.y, clip.y, 0});
-  const int bottom = std::min({at.y + text.pixelHeight, clip.bottom(), target.pixelHeight()});
+  clip = Intersection(clip, target.ClipPixels());
+  const int left = std::max(at.x, clip.x);
+  const int right = std::min(at.x + text.pixelWidth, clip.right());
+  const int top = std::max(at.y, clip.y);
+  const int bottom = std::min(at.y + text.pixelHeight, clip.bottom());
   for (int y = top; y < bottom; ++y) {
     std::uint32_t* row = target.Row(y);
     // Indexed from the text's own left edge: a pointer moved left of it, or off an empty

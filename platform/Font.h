@@ -32,8 +32,17 @@ struct TextImage {
 TextImage RenderText(const FontSpec& font, std::string_view text, int scale = 1);
 int TextWidth(const FontSpec& font, std::string_view text);
 int LineHeight(const FontSpec& font);
+// The pixel rows, from the top of a line at that scale, that the font's letters and digits
+// cover, accents left out: where a line must be cut, these rows are the ones to keep.
+struct InkRows {
+  int top = 0;
+  int bottom = 0;  // just below
+};
+InkRows LetterRows(const FontSpec& font, int scale);
 // Blends the text into target in the font's colour, within clip; at and clip in the plane.
 void DrawTextImage(Bitmap& target, Point at, const TextImage& text, Color color, Rect clip);
+// As DrawTextImage, with the text's top left given in the target's pixels.
+void DrawTextImageAt(Bitmap& target, Point atPixels, const TextImage& text, Color color, Rect clip);
 // Breaks text into lines no wider than width: at the last blank that fits, or between the
 // characters of a word too long for a line (a line is one character at least).
 std::vector<std::string> WrapText(const FontSpec& font, std::string_view text, int width);

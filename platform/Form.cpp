@@ -55,6 +55,10 @@ void Form::MarkDirty() {
   if (Visible()) app().MarkDirty();
 }
 
+void Form::MarkDirty(Rect area) {
+  if (Active()) app().MarkDirty(area);
+}
+
 Point Form::ClientOffset() const {
   return {0, menu_ != nullptr ? MenuBar::kHeight : 0};
 }
@@ -64,7 +68,9 @@ void Form::Paint(Bitmap& frame, Point) const {
 }
 
 void Form::Compose(Bitmap& frame) const {
-  frame.SetSize(kWidth, kHeight, BackColor);
+  // Kept where it can be: composing a part again must not lose the rest.
+  if (frame.width() != kWidth || frame.height() != kHeight || frame.scale() != DrawingScale())
+    frame.SetSize(kWidth, kHeight, BackColor);
   PaintTree(frame, {0, 0});
   if (menu_ != nullptr) menu_->Paint(frame);
 }

@@ -17,7 +17,7 @@ class Form : public Component, public Control {
   static constexpr int kWidth = 800;
   static constexpr int kHeight = 600;
 
-  explicit Form(Application& app, std::string caption = "Quorvel");
+  explicit Form(Application& app, std::string caption = {});
 
   std::string Caption;
   Color BackColor = colors::Black;
@@ -41,6 +41,8 @@ class Form : public Component, public Control {
 
   void Compose(Bitmap& frame) const;
   void MarkDirty();
+  // A part of the window, in window points: only the top form's parts can show.
+  void MarkDirty(Rect area);
 
   // Tab and Shift+Tab move the focus along this order, skipping hidden and disabled controls.
   std::vector<Control*> TabOrder;

@@ -1,8 +1,5 @@
 #include "platform/Headless.h"
 
-#include "runtime/Errors.h"
-#include "runtime/TextFile.h"
-
 namespace platform {
 
 bool HeadlessBackend::WaitEvent(Event& event, int timeoutMs) {
@@ -19,9 +16,11 @@ bool HeadlessBackend::WaitEvent(Event& event, int timeoutMs) {
   return true;
 }
 
-void HeadlessBackend::Present(const Bitmap& frame, const std::string& caption) {
+void HeadlessBackend::Present(const Bitmap& frame, const std::string& caption,
+                              const std::vector<Rect>& changed) {
   lastFrame = frame;
   lastCaption = caption;
+  lastChanged = changed;
   ++presents;
 }
 
@@ -54,9 +53,7 @@ class HeadlessTrack : public MediaTrack {
 
 std::unique_ptr<MediaTrack> HeadlessMediaBackend::Open(const std::string& path,
                                                        std::function<void()> onEnd) {
-  if (!runtime::FileExists(path))
-    throw runtime::RuntimeError(
-        "Cannot find the specified file. Make sure the path and filename are correct");
+  RequireMediaFile(path);
   log.push_back("open " + path);
   tracks_[path] = {false, std::move(onEnd)};
   return std::make_unique<HeadlessTrack>(*this, path);

@@ -22,7 +22,8 @@ class HeadlessBackend : public Backend {
   void SetNow(std::uint64_t ms) override { now_ = ms; }
   bool WaitEvent(Event& event, int timeoutMs) override;
   void Wake() override {}
-  void Present(const Bitmap& frame, const std::string& caption) override;
+  void Present(const Bitmap& frame, const std::string& caption,
+               const std::vector<Rect>& changed) override;
   // Recorded; while a box shows and nothing is queued, the player answers with Enter.
   void MessageShown(const std::string& title, const std::string& text, MessageKind kind) override;
   void MessageClosed() override { --openMessages_; }
@@ -32,6 +33,8 @@ class HeadlessBackend : public Backend {
   std::vector<RecordedMessage> messages;
   Bitmap lastFrame;
   std::string lastCaption;
+  // The parts of the last frame drawn anew; empty when it was drawn whole.
+  std::vector<Rect> lastChanged;
   int presents = 0;
   int minimized = 0;
 
@@ -40,8 +43,8 @@ class HeadlessBackend : public Backend {
   int openMessages_ = 0;
 };
 
-// Media that sound nowhere: the tests read what was opened, played and stopped, and end a
-// piece when they like. Also what plays when there is no audio device.
+// Media that sound nowhere and keep a record: the tests read what was opened, played and
+// stopped, and end a piece when they like.
 class HeadlessMediaBackend : public MediaBackend {
  public:
   std::unique_ptr<MediaTrack> Open(const std::string& path, std::function<void()> onEnd) override;

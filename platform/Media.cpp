@@ -2,8 +2,15 @@
 
 #include "platform/Application.h"
 #include "runtime/Errors.h"
+#include "runtime/TextFile.h"
 
 namespace platform {
+
+void RequireMediaFile(const std::string& path) {
+  if (!runtime::FileExists(path))
+    throw runtime::RuntimeError(
+        "Cannot find the specified file. Make sure the path and filename are correct");
+}
 
 MediaPlayer::MediaPlayer(Application& app) : app_(app), generation_(std::make_shared<int>(0)) {}
 

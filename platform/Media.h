@@ -35,11 +35,18 @@ class MediaBackend {
 // Debian's General MIDI sound font (package timgm6mb-soundfont).
 inline constexpr const char* kGeneralMidiSoundFont = "/usr/share/sounds/sf2/default-GM.sf2";
 
+// Raises the media system's message when there is no file at path: every back end opens so.
+void RequireMediaFile(const std::string& path);
+
 // The back end of the player: SDL's audio output, MIDI through FluidSynth with the given sound
-// font, which the first MIDI file opened reports when it is missing. Without an audio device
-// it gives nothing, and reason says why.
+// font, which the first MIDI file opened reports when it is missing. Raises a RuntimeError
+// that says why when there is no audio device.
 std::unique_ptr<MediaBackend> MakeMixerBackend(
-    std::string& reason, const std::string& soundFont = kGeneralMidiSoundFont);
+    const std::string& soundFont = kGeneralMidiSoundFont);
+
+// Media that sound nowhere: a file opens as on a device and plays until stopped, never to an
+// end. What plays where there is no audio device.
+std::unique_ptr<MediaBackend> MakeSilentMediaBackend();
 
 class MediaPlayer {
  public:

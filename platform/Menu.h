@@ -34,6 +34,9 @@ class MenuBar {
   // Closes the open drop-down and its submenu without running anything.
   void Close();
   void Paint(Bitmap& frame) const;
+  // Whether a caption on the bar, or whether it is enabled, changed since the bar was last
+  // painted: the program sets those fields directly.
+  bool BarChanged() const { return barLook() != paintedLook_; }
 
  private:
   // Where an item shows: on the bar, in the open drop-down or in its open submenu, and its
@@ -68,6 +71,9 @@ class MenuBar {
   Point origin(Level level) const;
   Hit hitTest(Point at) const;
 
+  std::string barLook() const;
+  mutable std::string paintedLook_;
+
   // Opening and closing (Menu.cpp).
   // Opens the drop-down of a top-level item, clicking it first, as a mouse click does.
   void open(int top);
@@ -98,6 +104,7 @@ class MenuBar {
   std::optional<int> topNeighbour(int step) const;
 
   // Drawing (MenuPaint.cpp).
+  void paintBar(Bitmap& frame) const;
   void paintDrop(Bitmap& frame, Level level) const;
 
   Form& form_;

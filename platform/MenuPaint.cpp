@@ -49,7 +49,22 @@ void drawSubmenuArrow(Bitmap& frame, Rect row, Color color) {
 }
 }  // namespace
 
+std::string MenuBar::barLook() const {
+  std::string look;
+  for (const auto& item : root_.Items()) look += (item->Enabled ? "+" : "-") + item->Caption + '\n';
+  return look;
+}
+
 void MenuBar::Paint(Bitmap& frame) const {
+  if (frame.Touches({0, 0, Form::kWidth, kHeight})) paintBar(frame);
+  if (!open_) return;
+  paintDrop(frame, Level::Drop);
+  if (openSub_) paintDrop(frame, Level::Sub);
+}
+
+// The captions are rendered only where the part composed again reaches the bar.
+void MenuBar::paintBar(Bitmap& frame) const {
+  paintedLook_ = barLook();
   frame.Fill({0, 0, Form::kWidth, kHeight}, kMenuFace);
   for (int top = 0; top < static_cast<int>(root_.Items().size()); ++top) {
     const MenuItem& item = *root_.Items()[top];
@@ -59,9 +74,6 @@ void MenuBar::Paint(Bitmap& frame) const {
     const Color text = !item.Enabled ? kDisabledText : open ? colors::White : colors::Black;
     drawCaption(frame, font(), item, {box.x + kBarPadding, textTop(font(), box)}, text);
   }
-  if (!open_) return;
-  paintDrop(frame, Level::Drop);
-  if (openSub_) paintDrop(frame, Level::Sub);
 }
 
 void MenuBar::paintDrop(Bitmap& frame, Level level) const {

@@ -18,6 +18,9 @@ constexpr int kSignSize = 32;
 constexpr Color kFrameColor{200, 180, 120};
 constexpr Color kTitleBand{60, 50, 30};
 constexpr Color kErrorRed{200, 30, 30};
+constexpr Color kTransparent{255, 0, 255};
+constexpr int kOkWidth = 80;
+constexpr int kOkHeight = 26;
 
 FontSpec textFont() {
   return FontSpec{};
@@ -31,22 +34,37 @@ FontSpec titleFont() {
 void paintErrorSign(Bitmap& frame, Point at) {
   const int s = frame.scale();
   const int r = kSignSize / 2 * s;
+  const Rect drawable = frame.ClipPixels();
   for (int dy = -r; dy < r; ++dy)
     for (int dx = -r; dx < r; ++dx) {
       const int x = at.x * s + r + dx, y = at.y * s + r + dy;
       const int d2 = (2 * dx + 1) * (2 * dx + 1) + (2 * dy + 1) * (2 * dy + 1);
-      if (d2 > 4 * r * r || x < 0 || y < 0 || x >= frame.pixelWidth() || y >= frame.pixelHeight())
-        continue;
+      if (d2 > 4 * r * r || !drawable.contains({x, y})) continue;
       const bool cross = std::abs(dx - dy) <= s || std::abs(dx + dy + 1) <= s;
       const bool onCross = cross && std::abs(dx) < r / 2 + s && std::abs(dy) < r / 2 + s;
       frame.Row(y)[x] = Bitmap::Pack(onCross ? colors::White : kErrorRed);
     }
 }
+// The Ok button of a program that brings no picture of its own: a framed "OK" whose bottom
+// row, the transparent key, is left out when it is drawn.
+void drawOkButton(Bitmap& button) {
+  button.SetSize(kOkWidth, kOkHeight, kTransparent);
+  button.Fill({0, 0, kOkWidth, kOkHeight - 1}, kFrameColor);
+  const Rect inside{2, 2, kOkWidth - 4, kOkHeight - 5};
+  button.Fill(inside, kTitleBand);
+  const TextImage text = RenderText(titleFont(), "OK", button.scale());
+  DrawTextImage(button,
+                {inside.x + (inside.w - text.width) / 2, inside.y + (inside.h - text.height) / 2},
+                text, colors::White, inside);
+}
 }  // namespace
 
 MessageBox::MessageBox(std::string title, std::string text, MessageKind kind)
     : title_(std::move(title)), kind_(kind) {
-  LoadBitmapResource("ButtonOk", okPicture_);
+  if (HasResource("BITMAP", "ButtonOk"))
+    LoadBitmapResource("ButtonOk", okPicture_);
+  else
+    drawOkButton(okPicture_);
   const int sign = kind_ == MessageKind::Error ? kSignSize + kPadding : 0;
   int textWidth = 0;
   std::size_t start = 0;

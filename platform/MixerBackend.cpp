@@ -12,7 +12,6 @@
 #include "platform/Media.h"
 #include "platform/MidiSynth.h"
 #include "runtime/Errors.h"
-#include "runtime/TextFile.h"
 
 namespace platform {
 
@@ -25,9 +24,6 @@ constexpr int kChannels = 2;
 constexpr int kFrameBytes = kChannels * 2;
 // 23 ms a buffer: a click follows the mouse without a delay a player notices.
 constexpr Uint16 kBufferFrames = 512;
-
-const char* const kNotFound =
-    "Cannot find the specified file. Make sure the path and filename are correct";
 
 class MidiTrack;
 class WaveTrack;
@@ -223,7 +219,7 @@ class MixerBackend : public MediaBackend {
   explicit MixerBackend(std::shared_ptr<Output> output) : output_(std::move(output)) {}
 
   std::unique_ptr<MediaTrack> Open(const std::string& path, std::function<void()> onEnd) override {
-    if (!runtime::FileExists(path)) throw runtime::RuntimeError(kNotFound);
+    RequireMediaFile(path);
     if (!isMidi(path))
       return std::make_unique<WaveTrack>(output_, loadWave(path), std::move(onEnd));
     std::string bytes = readBytes(path);
@@ -251,9 +247,9 @@ class MixerBackend : public MediaBackend {
 
 }  // namespace
 
-std::unique_ptr<MediaBackend> MakeMixerBackend(std::string& reason, const std::string& soundFont) {
+std::unique_ptr<MediaBackend> MakeMixerBackend(const std::string& soundFont) {
   auto output = std::make_shared<Output>(soundFont);
-  if (!output->device.Start(reason)) return nullptr;
+  if (std::string reason; !output->device.Start(reason)) throw runtime::RuntimeError(reason);
   return std::make_unique<MixerBackend>(std::move(output));
 }
 

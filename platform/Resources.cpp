@@ -38,6 +38,10 @@ std::span<const std::byte> forScale(std::string_view type, std::string_view name
 }
 }  // namespace
 
+bool HasResource(std::string_view type, std::string_view name) {
+  return lookUp(type, name).has_value();
+}
+
 std::span<const std::byte> FindResource(std::string_view type, std::string_view name) {
   if (const auto found = lookUp(type, name)) return *found;
   throw runtime::RuntimeError("Resource " + std::string(name) + " not found");

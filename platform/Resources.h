@@ -19,6 +19,7 @@ struct ResourceEntry {
 // The program's table, generated from assets/ by the build.
 std::span<const ResourceEntry> EmbeddedResources();
 
+bool HasResource(std::string_view type, std::string_view name);
 // Raises "Resource <name> not found" when there is none.
 std::span<const std::byte> FindResource(std::string_view type, std::string_view name);
 // The picture made for the drawing scale where there is one ("Name@2x" beside "Name"), else

@@ -2,6 +2,7 @@
 // or, when the player asks, an ordinary resizable one.
 #include <SDL.h>
 
+#include <algorithm>
 #include <string>
 
 #include "platform/Backend.h"
@@ -126,28 +127,37 @@ class SdlDisplay : public DisplayBackend {
 
 class SdlBackend : public Backend {
  public:
-  SdlBackend(int width, int height, ScreenSettings settings) : settings_(settings) {
+  SdlBackend(const std::string& title, int width, int height, ScreenSettings settings)
+      : settings_(settings) {
+    const std::string cannotOpen = title + " cannot open its window: ";
     SdlPresenter::AvoidOpenGl();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) {
       const std::string reason = SDL_GetError();
       SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_TIMER);
-      throw runtime::RuntimeError("Quorvel cannot open its window: " + reason);
+      throw runtime::RuntimeError(cannotOpen + reason);
     }
     if (!onAScreen()) {
       SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_TIMER);
-      throw runtime::RuntimeError(
-          "Quorvel cannot open its window: no graphical display is available");
+      throw runtime::RuntimeError(cannotOpen + "no graphical display is available");
     }
     wakeEvent_ = SDL_RegisterEvents(1);
+    // A desktop window may grow to the whole screen: its frames are composed for the largest
+    // size it can take, and shrunk to the size it has, so that it is sharp when large.
+    SDL_Rect usable{0, 0, width, height};
+    if (settings.window && SDL_GetDisplayUsableBounds(0, &usable) == 0)
+      SetDrawingScale(ScaleForScreen(usable.w, usable.h));
     // Shown with the first frame, once its size is settled: its picture is made only then.
     window_ = SDL_CreateWindow(
-        "Quorvel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+        title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
         SDL_WINDOW_HIDDEN | (settings.window ? SDL_WINDOW_RESIZABLE : SDL_WINDOW_BORDERLESS));
     if (window_ == nullptr) {
       const std::string reason = SDL_GetError();
       shutDown();
-      throw runtime::RuntimeError("Quorvel cannot open its window: " + reason);
+      throw runtime::RuntimeError(cannotOpen + reason);
     }
+    // Smaller, the text of the plane's 13-pixel labels could not be read.
+    if (settings.window)
+      SDL_SetWindowMinimumSize(window_, std::min(width, usable.w), std::min(height, usable.h));
     SDL_StartTextInput();
   }
 
@@ -167,13 +177,14 @@ class SdlBackend : public Backend {
     SDL_PushEvent(&wake);
   }
 
-  void Present(const Bitmap& frame, const std::string& caption) override {
+  void Present(const Bitmap& frame, const std::string& caption,
+               const std::vector<Rect>& changed) override {
     if (caption != caption_) {
       caption_ = caption;
       SDL_SetWindowTitle(window_, caption.c_str());
     }
     if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_HIDDEN) != 0) SDL_ShowWindow(window_);
-    presenter_.Present(window_, frame);
+    presenter_.Present(window_, frame, changed);
   }
 
   void Minimize() override { SDL_MinimizeWindow(window_); }
@@ -293,8 +304,9 @@ class SdlBackend : public Backend {
 
 }  // namespace
 
-std::unique_ptr<Backend> MakeSdlBackend(int width, int height, ScreenSettings settings) {
-  return std::make_unique<SdlBackend>(width, height, settings);
+std::unique_ptr<Backend> MakeSdlBackend(const std::string& title, int width, int height,
+                                        ScreenSettings settings) {
+  return std::make_unique<SdlBackend>(title, width, height, settings);
 }
 
 }  // namespace platform

@@ -11,14 +11,35 @@ struct SurfaceDeleter {
 };
 using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
-// Copies the frame into a surface of its size, converting to the surface's format.
-bool copyFrame(const Bitmap& frame, SDL_Surface* surface) {
+// Copies a part of the frame's pixels into a surface of the frame's size, converting to the
+// surface's format.
+bool copyPart(const Bitmap& frame, SDL_Surface* surface, const Rect& part) {
+  if (part.w <= 0 || part.h <= 0) return true;
   if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
-  const int result = SDL_ConvertPixels(frame.pixelWidth(), frame.pixelHeight(),
-                                       SDL_PIXELFORMAT_RGB888, frame.Row(0), frame.pixelWidth() * 4,
-                                       surface->format->format, surface->pixels, surface->pitch);
+  auto* into = static_cast<std::uint8_t*>(surface->pixels) +
+               static_cast<long>(part.y) * surface->pitch +
+               static_cast<long>(part.x) * surface->format->BytesPerPixel;
+  const int result =
+      SDL_ConvertPixels(part.w, part.h, SDL_PIXELFORMAT_RGB888, frame.Row(part.y) + part.x,
+                        frame.pixelWidth() * 4, surface->format->format, into, surface->pitch);
   if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
   return result == 0;
+}
+
+bool copyFrame(const Bitmap& frame, SDL_Surface* surface) {
+  return copyPart(frame, surface, {0, 0, frame.pixelWidth(), frame.pixelHeight()});
+}
+
+// The frame's pixels of a part of the plane.
+Rect pixelsOf(const Bitmap& frame, const Rect& part) {
+  const int s = frame.scale();
+  return {part.x * s, part.y * s, part.w * s, part.h * s};
+}
+
+std::uint32_t* areaPixels(SDL_Surface* target, const Rect& area) {
+  auto* pixels = static_cast<std::uint8_t*>(target->pixels);
+  return reinterpret_cast<std::uint32_t*>(pixels + static_cast<long>(area.y) * target->pitch +
+                                          4L * area.x);
 }
 
 // The frame in a surface of the target's format, ready to be scaled onto the target.
@@ -47,9 +68,46 @@ void SdlPresenter::AvoidOpenGl() {
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 }
 
-void SdlPresenter::Present(SDL_Window* window, const Bitmap& frame) {
+void SdlPresenter::Present(SDL_Window* window, const Bitmap& frame,
+                           const std::vector<Rect>& changed) {
   SDL_Surface* target = SDL_GetWindowSurface(window);
   if (target == nullptr) return;
+  const bool sameTerms = target == presentedTarget_ && target->w == targetWidth_ &&
+                         target->h == targetHeight_ && frame.pixelWidth() == presentedPixelWidth_ &&
+                         frame.pixelHeight() == presentedPixelHeight_;
+  if (changed.empty() || !sameTerms || !presentParts(window, target, frame, changed))
+    presentWhole(window, target, frame);
+}
+
+bool SdlPresenter::presentParts(SDL_Window* window, SDL_Surface* target, const Bitmap& frame,
+                                const std::vector<Rect>& changed) {
+  const bool copied =
+      !view_.smooth && view_.area.w == frame.pixelWidth() && view_.area.h == frame.pixelHeight();
+  const bool packedAlike = target->format->format == SDL_PIXELFORMAT_RGB888;
+  if (!copied && !(view_.smooth && packedAlike)) return false;
+  if (view_.smooth && SDL_LockSurface(target) != 0) return false;
+  std::vector<SDL_Rect> updated;
+  for (const Rect& part : changed) {
+    const Rect pixels = pixelsOf(frame, part);
+    const Rect out = OutputPart(view_, frame.pixelWidth(), frame.pixelHeight(), pixels);
+    if (copied)
+      copyPart(frame, target, Intersection(pixels, {0, 0, view_.area.w, view_.area.h}));
+    else
+      SmoothScalePart(frame, areaPixels(target, view_.area), view_.area.w, view_.area.h,
+                      target->pitch, out);
+    updated.push_back({view_.area.x + out.x, view_.area.y + out.y, out.w, out.h});
+  }
+  if (view_.smooth) SDL_UnlockSurface(target);
+  SDL_UpdateWindowSurfaceRects(window, updated.data(), static_cast<int>(updated.size()));
+  return true;
+}
+
+void SdlPresenter::presentWhole(SDL_Window* window, SDL_Surface* target, const Bitmap& frame) {
+  presentedTarget_ = target;
+  targetWidth_ = target->w;
+  targetHeight_ = target->h;
+  presentedPixelWidth_ = frame.pixelWidth();
+  presentedPixelHeight_ = frame.pixelHeight();
   // Fitted by its pixels; pointer positions go back to the plane's points.
   frameWidth_ = frame.width();
   frameHeight_ = frame.height();
@@ -58,12 +116,7 @@ void SdlPresenter::Present(SDL_Window* window, const Bitmap& frame) {
       SDL_LockSurface(target) == 0) {
     // Straight into the window's pixels, which are packed as the frame's are.
     fillBorders(target, view_.area);
-    const Rect& area = view_.area;
-    auto* pixels = static_cast<std::uint8_t*>(target->pixels);
-    SmoothScale(frame,
-                reinterpret_cast<std::uint32_t*>(
-                    pixels + static_cast<long>(area.y) * target->pitch + 4L * area.x),
-                area.w, area.h, target->pitch);
+    SmoothScale(frame, areaPixels(target, view_.area), view_.area.w, view_.area.h, target->pitch);
     SDL_UnlockSurface(target);
   } else if (frame.pixelWidth() == target->w && frame.pixelHeight() == target->h) {
     copyFrame(frame, target);

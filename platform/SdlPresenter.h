@@ -3,6 +3,8 @@
 // frame as it is where the window has its size, scaled between black borders otherwise.
 #include <SDL.h>
 
+#include <vector>
+
 #include "platform/Bitmap.h"
 #include "platform/Viewport.h"
 
@@ -14,16 +16,27 @@ class SdlPresenter {
   // texture, and the GL driver costs more start-up time and memory than the whole game.
   static void AvoidOpenGl();
 
-  void Present(SDL_Window* window, const Bitmap& frame);
+  // Only the changed parts of the plane (all of it when none are given) reach the window.
+  void Present(SDL_Window* window, const Bitmap& frame, const std::vector<Rect>& changed);
   // A pointer position in the window as a position on the frame.
   Point ToFrame(Point inWindow) const;
 
  private:
+  void presentWhole(SDL_Window* window, SDL_Surface* target, const Bitmap& frame);
+  // False where the parts cannot be drawn alone; then the whole frame is.
+  bool presentParts(SDL_Window* window, SDL_Surface* target, const Bitmap& frame,
+                    const std::vector<Rect>& changed);
   void drawScaled(SDL_Surface* picture, SDL_Surface* target);
 
   Viewport view_{{0, 0, 800, 600}, false};
   int frameWidth_ = 800;
   int frameHeight_ = 600;
+  // What the last whole frame was fitted to: parts can follow it only on the same terms.
+  int presentedPixelWidth_ = 0;
+  int presentedPixelHeight_ = 0;
+  SDL_Surface* presentedTarget_ = nullptr;
+  int targetWidth_ = 0;
+  int targetHeight_ = 0;
 };
 
 }  // namespace platform

@@ -43,6 +43,24 @@ Viewport FitPicture(int pictureWidth, int pictureHeight, int outputWidth, int ou
   return {centred(std::max(width, 1), std::max(height, 1), outputWidth, outputHeight), true};
 }
 
+Rect OutputPart(const Viewport& view, int pictureWidth, int pictureHeight, Rect changed) {
+  const Rect& area = view.area;
+  if (pictureWidth <= 0 || pictureHeight <= 0) return {0, 0, area.w, area.h};
+  // Two output pixels around, and more where one picture pixel covers several.
+  const int marginX = 2 + area.w / pictureWidth, marginY = 2 + area.h / pictureHeight;
+  const auto low = [](int at, int out, int in) {
+    return static_cast<int>(std::int64_t{at} * out / in);
+  };
+  const auto high = [](int at, int out, int in) {
+    return static_cast<int>((std::int64_t{at} * out + in - 1) / in);
+  };
+  const Rect wide = Rect::FromCorners(low(changed.x, area.w, pictureWidth) - marginX,
+                                      low(changed.y, area.h, pictureHeight) - marginY,
+                                      high(changed.right(), area.w, pictureWidth) + marginX,
+                                      high(changed.bottom(), area.h, pictureHeight) + marginY);
+  return Intersection(wide, {0, 0, area.w, area.h});
+}
+
 Point ToPicture(const Viewport& view, int pictureWidth, int pictureHeight, Point onOutput) {
   const Rect& area = view.area;
   // Measured at the output pixel's centre, so that a pixel shared by two picture pixels

@@ -17,6 +17,10 @@ struct Viewport {
 // pixel; a whole factor is kept also where it leaves borders of at most a tenth.
 Viewport FitPicture(int pictureWidth, int pictureHeight, int outputWidth, int outputHeight);
 
+// The part of the output (relative to the area's top left) that scaling the picture draws
+// from the picture's pixels in `changed`: wide enough for the smooth scale's neighbours.
+Rect OutputPart(const Viewport& view, int pictureWidth, int pictureHeight, Rect changed);
+
 // A position on the output as a position on the picture; in the borders it falls outside
 // the picture, so that no control there takes it.
 Point ToPicture(const Viewport& view, int pictureWidth, int pictureHeight, Point onOutput);

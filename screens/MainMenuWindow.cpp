@@ -21,15 +21,24 @@ constexpr platform::Rect glyphTarget(int n) {
 
 }  // namespace
 
+void MenuPictureBox::Paint(platform::Bitmap& frame, platform::Point origin) const {
+  frame.Draw(origin.x, origin.y, unit_.MenuPicture);
+  if (unit_.HotItem <= 0) return;
+  const platform::Rect target = glyphTarget(unit_.HotItem);
+  frame.CopyRect({origin.x + target.x, origin.y + target.y, target.w, target.h}, unit_.GlyphBitmap,
+                 glyphSource(unit_.HotItem));
+}
+
 TFmainmenu::TFmainmenu(platform::Application& app, TDataEvents& data)
-    : Form(app), MenuPlayer(app), data_(data) {
+    : Form(app, "Quorvel"), MenuPlayer(app), data_(data) {
   Surface.OnMouseMove = [this](platform::Point at) { SurfaceMouseMove(at); };
   Surface.OnClick = [this] { SurfaceClick(); };
 }
 
 void TFmainmenu::FormCreate() {
-  data_.LoadJPEGFromRes("MainMenu", Unit.MenuPicture);
-  data_.LoadJPEGFromRes("MenuGlyphs", Unit.GlyphBitmap);
+  // Held only while the menu shows.
+  data_.LoadJPEGWhileShown(*this, "MainMenu", Unit.MenuPicture);
+  data_.LoadJPEGWhileShown(*this, "MenuGlyphs", Unit.GlyphBitmap);
   MenuPlayer.FileName = MenuMusicFile(data_.DataDir);
   // Missing music is reported once; the menu and the display switch go on without it. The
   // synthesizer starts once the first frame shows, which it need not wait for.
@@ -45,23 +54,16 @@ void TFmainmenu::playMenuMusic() {
     MenuPlayer.Play();
 }
 
-void TFmainmenu::drawMenu() {
-  platform::Bitmap& canvas = Surface.Canvas();
-  canvas.Draw(0, 0, Unit.MenuPicture);
-  if (Unit.HotItem > 0)
-    canvas.CopyRect(glyphTarget(Unit.HotItem), Unit.GlyphBitmap, glyphSource(Unit.HotItem));
+// Only the bands of the old and the new highlight are drawn again.
+void TFmainmenu::highlight(int n) {
+  if (n == Unit.HotItem) return;
+  if (Unit.HotItem > 0) MarkDirty(glyphTarget(Unit.HotItem));
+  Unit.HotItem = static_cast<std::int8_t>(n);
+  if (n > 0) MarkDirty(glyphTarget(n));
 }
 
 void TFmainmenu::SurfaceMouseMove(platform::Point at) {
-  if (!kZone.contains(at)) {
-    Unit.HotItem = 0;
-    drawMenu();
-    return;
-  }
-  const int item = (at.y - kZone.y) / kBandHeight + 1;
-  if (item == Unit.HotItem) return;
-  Unit.HotItem = static_cast<std::int8_t>(item);
-  drawMenu();
+  highlight(kZone.contains(at) ? (at.y - kZone.y) / kBandHeight + 1 : 0);
 }
 
 void TFmainmenu::SurfaceClick() {
@@ -94,9 +96,7 @@ bool TFmainmenu::FormKeyDown(const platform::Event& event) {
     case Key::Up:
     case Key::Down: {
       const int item = Unit.HotItem;
-      const int next = key == Key::Down ? item % kExit + 1 : item <= 1 ? kExit : item - 1;
-      Unit.HotItem = static_cast<std::int8_t>(next);
-      drawMenu();
+      highlight(key == Key::Down ? item % kExit + 1 : item <= 1 ? kExit : item - 1);
       return true;
     }
     case Key::Enter:
@@ -106,12 +106,6 @@ bool TFmainmenu::FormKeyDown(const platform::Event& event) {
     default:
       return false;
   }
-}
-
-// The menu is drawn whenever it comes on top, shown or uncovered, so that the player never
-// faces a black screen before moving the pointer.
-void TFmainmenu::FormActivate() {
-  drawMenu();
 }
 
 void TFmainmenu::FormShow() {
@@ -125,7 +119,5 @@ void TFmainmenu::FormHide() {
 }
 
 void TFmainmenu::FormDestroy() {
-  Unit.GlyphBitmap = {};
-  Unit.MenuPicture = {};
   data_.DeactivateDisplay();
 }

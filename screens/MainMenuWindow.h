@@ -18,13 +18,27 @@ struct MainmenuUnit {
   platform::Bitmap GlyphBitmap;  // every item highlighted, in bands of 74 rows
 };
 
+// The menu's picture with its highlighted item, painted straight from the two pictures:
+// no copy of them is kept.
+class MenuPictureBox : public platform::Control {
+ public:
+  MenuPictureBox(platform::Control* parent, platform::Rect bounds, const MainmenuUnit& unit)
+      : Control(parent, bounds), unit_(unit) {}
+
+ protected:
+  void Paint(platform::Bitmap& frame, platform::Point origin) const override;
+
+ private:
+  const MainmenuUnit& unit_;
+};
+
 class TFmainmenu : public platform::Form {
  public:
   TFmainmenu(platform::Application& app, TDataEvents& data);
 
-  platform::PaintBox Surface{this, {0, 0, 800, 600}};
-  platform::MediaPlayer MenuPlayer;
   MainmenuUnit Unit;
+  MenuPictureBox Surface{this, {0, 0, 800, 600}, Unit};
+  platform::MediaPlayer MenuPlayer;
   // Set at start-up: the screens that the items open, and the game music that must not play
   // on under the menu's own.
   std::function<void()> OpenNewGame, OpenLoadGame, OpenInstructions, OpenHighScores;
@@ -37,12 +51,12 @@ class TFmainmenu : public platform::Form {
   void FormCreate() override;
   void FormShow() override;
   void FormHide() override;
-  void FormActivate() override;
   void FormDestroy() override;
   bool FormKeyDown(const platform::Event& event) override;
 
  private:
-  void drawMenu();
+  // The highlight moves to item n (0: none).
+  void highlight(int n);
   void playMenuMusic();
 
   TDataEvents& data_;

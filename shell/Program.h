@@ -11,6 +11,9 @@ class TFgame;
 class TFsavegame;
 class TFhighScores;
 
+// The program's name on the desktop and over its message boxes.
+inline constexpr const char* kProgramTitle = "Quorvel";
+
 struct Program {
   TDataEvents* DataEvents = nullptr;
   TFmainmenu* Fmainmenu = nullptr;

@@ -47,18 +47,18 @@ int main(int argc, char** argv) {
   }
   std::unique_ptr<platform::Backend> backend;
   try {
-    backend = platform::MakeSdlBackend(platform::Form::kWidth, platform::Form::kHeight, screen);
+    backend = platform::MakeSdlBackend(kProgramTitle, platform::Form::kWidth,
+                                       platform::Form::kHeight, screen);
   } catch (const runtime::RuntimeError& error) {
     std::fprintf(stderr, "%s.\n", error.what());
     return 1;
   }
   endOnHangupAsOnTerminate();
-  platform::Application app(std::move(backend));
-  std::string reason;
-  if (auto media = platform::MakeMixerBackend(reason)) {
-    app.SetMedia(std::move(media));
-  } else {
-    std::fprintf(stderr, "Quorvel plays without sound: %s.\n", reason.c_str());
+  platform::Application app(std::move(backend), kProgramTitle);
+  try {
+    app.SetMedia(platform::MakeMixerBackend());
+  } catch (const runtime::RuntimeError& error) {
+    std::fprintf(stderr, "%s plays without sound: %s.\n", kProgramTitle, error.what());
   }
   Program program;
   // An error that no handler reports (a frame drawn without a usable font) ends the program
@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
     CreateProgram(app, program);
     app.Run();
   } catch (const std::exception& error) {
-    std::fprintf(stderr, "Quorvel ends: %s.\n", error.what());
+    std::fprintf(stderr, "%s ends: %s.\n", kProgramTitle, error.what());
     return 1;
   }
   return app.ExitCode();

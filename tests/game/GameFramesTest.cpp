@@ -61,14 +61,6 @@ TEST_F(GameFrames, LossMessage) {
   EXPECT_EQ(CompareWithGolden(t.app().Frame(), "game-lost"), "");
 }
 
-// The program started on a large screen: frames composed at twice the plane's size.
-struct AtScale {
-  explicit AtScale(int scale) { platform::SetDrawingScale(scale); }
-  ~AtScale() { platform::SetDrawingScale(1); }
-  AtScale(const AtScale&) = delete;
-  AtScale& operator=(const AtScale&) = delete;
-};
-
 class GameFramesAtScale2 : private AtScale, public GameFrames {
  protected:
   GameFramesAtScale2() : AtScale(2) {}

@@ -2,7 +2,8 @@
 """Fails when an #include goes against the layers of the program.
 
 runtime/ (errors, conversions, text files, UTF-8, points and rectangles) includes only
-itself; rules/ only rules/ and runtime/ (no window, no SDL); services/ only
+itself; platform/, the window framework, and its example programs only platform/ and
+runtime/; rules/ only rules/ and runtime/ (no window, no SDL); services/ only
 rules/, runtime/ and platform/; game/, records/ and screens/ only their own folder, rules/,
 runtime/, services/ and platform/; shell/ anything. Outside platform/, no SDL, X11, font,
 sound or JPEG library header.
@@ -24,6 +25,8 @@ def allowed(folder, header):
         return True
     if folder == "runtime":
         return top == "runtime"
+    if folder == "platform":
+        return top in ("platform", "runtime")
     if folder == "rules":
         return top in ("rules", "runtime")
     if folder == "services":
@@ -32,7 +35,7 @@ def allowed(folder, header):
 
 
 def faults(root):
-    for folder in ("runtime", "rules", "services", "shell") + WINDOW_FOLDERS:
+    for folder in ("runtime", "platform", "rules", "services", "shell") + WINDOW_FOLDERS:
         for path in sorted((root / folder).rglob("*")):
             if path.suffix not in (".h", ".cpp"):
                 continue
@@ -43,7 +46,7 @@ def faults(root):
                 quote, header = match.groups()
                 where = f"{path.relative_to(root)}:{number}"
                 if quote == "<":
-                    if header.startswith(SYSTEM_ONLY_IN_PLATFORM):
+                    if folder != "platform" and header.startswith(SYSTEM_ONLY_IN_PLATFORM):
                         yield f"{where}: <{header}> belongs to platform/ alone"
                 elif not allowed(folder, header):
                     yield f"{where}: {folder}/ may not include {header}"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <utility>
 
 #include "platform/Bitmap.h"
@@ -165,6 +166,50 @@ TEST(Bitmap, SmoothScaleBlendsNeighboursAtPixelCentres) {
   EXPECT_EQ(Bitmap::Unpack(rows[0][0]), kGreen);
   EXPECT_EQ(Bitmap::Unpack(rows[1][0]), platform::colors::White);
   EXPECT_EQ(rows[0][1], 7u);
+}
+
+// A part of a frame composed again must leave the rest as it is: every way of drawing stays
+// within the clip, and drawing after the clip is cleared reaches everywhere again.
+TEST(Bitmap, DrawingStaysWithinTheClip) {
+  Bitmap tile(6, 6, kGreen);
+  tile.SetPixel(0, 5, kBlue);  // the transparent colour, at the bottom left
+  const struct {
+    const char* name;
+    std::function<void(Bitmap&)> draw;
+  } ways[] = {
+      {"fill",
+       [](Bitmap& b) {
+         b.Fill({0, 0, 10, 10}, kGreen);
+       }},
+      {"fill of pixels",
+       [](Bitmap& b) {
+         b.FillPixels({0, 0, 20, 20}, kGreen);
+       }},
+      {"draw", [&](Bitmap& b) { b.Draw(1, 1, tile); }},
+      {"transparent draw", [&](Bitmap& b) { b.DrawTransparent(1, 1, tile); }},
+      {"stretch",
+       [&](Bitmap& b) {
+         b.StretchDraw({0, 0, 10, 10}, tile);
+       }},
+  };
+  for (const int scale : {1, 2}) {
+    platform::SetDrawingScale(scale);
+    for (const auto& way : ways) {
+      Bitmap frame(10, 10, kRed);
+      frame.SetClip({3, 3, 2, 2});
+      way.draw(frame);
+      for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 10; ++x) {
+          const bool inside = x >= 3 && x < 5 && y >= 3 && y < 5;
+          EXPECT_EQ(frame.Pixel(x, y) == kRed, !inside)
+              << way.name << " at " << x << "," << y << ", scale " << scale;
+        }
+      frame.ClearClip();
+      way.draw(frame);
+      EXPECT_EQ(frame.Pixel(6, 6), kGreen) << way.name;
+    }
+  }
+  platform::SetDrawingScale(1);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/BasicControls.h"
 #include "platform/Font.h"
 #include "support/TestApp.h"
 
@@ -137,6 +138,31 @@ TEST(Font, TextAtScaleTwoIsRenderedAtTwiceTheHeight) {
       finerThanDoubled |= at(0, 0) != at(1, 0) || at(0, 0) != at(0, 1) || at(0, 0) != at(1, 1);
     }
   EXPECT_TRUE(finerThanDoubled);
+}
+
+// The tile count and the score sit in boxes 13 points high, lower than the font's line: the
+// letters must keep every row of ink they have in a box of their full height.
+TEST(LabelText, OneLineInALowBoxKeepsItsLettersWhole) {
+  TestApp pinned;
+  // The brightness of all the text's pixels, white on black.
+  const auto ink = [](int height, int scale) {
+    platform::SetDrawingScale(scale);
+    platform::Label label(nullptr, {0, 0, 200, height}, "Tiles 144 / 144 Scores: 9 gjy");
+    label.Transparent = false;
+    platform::Bitmap frame(200, 40);
+    label.PaintTree(frame, {0, 0});
+    long sum = 0;
+    for (int y = 0; y < frame.pixelHeight(); ++y)
+      for (int x = 0; x < frame.pixelWidth(); ++x)
+        sum += platform::Bitmap::Unpack(frame.Row(y)[x]).r;
+    return sum;
+  };
+  for (const int scale : {1, 2, 4}) {
+    const long whole = ink(40, scale);
+    ASSERT_GT(whole, 0);
+    EXPECT_EQ(ink(13, scale), whole) << "at scale " << scale;
+  }
+  platform::SetDrawingScale(1);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "platform/Media.h"
+#include "runtime/Errors.h"
 #include "support/TestApp.h"
 
 namespace {
@@ -25,12 +26,11 @@ class DiskAudio {
   explicit DiskAudio(const std::string& soundFont = platform::kGeneralMidiSoundFont) {
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", raw_.c_str(), 1);
-    std::string reason;
-    auto mixer = platform::MakeMixerBackend(reason, soundFont);
-    if (mixer)
-      t.app().SetMedia(std::move(mixer));
-    else
-      ADD_FAILURE() << "the disk audio driver did not open: " << reason;
+    try {
+      t.app().SetMedia(platform::MakeMixerBackend(soundFont));
+    } catch (const runtime::RuntimeError& error) {
+      ADD_FAILURE() << "the disk audio driver did not open: " << error.what();
+    }
   }
 
   std::size_t Frames() const {
@@ -104,6 +104,17 @@ double Difference(const std::vector<int>& samples, std::size_t a, std::size_t b,
     loud += x * x;
   }
   return std::sqrt(differ / std::max(loud, 1.0));
+}
+
+TEST(Mixer, WithoutAnAudioDeviceTheFactorySaysWhy) {
+  setenv("SDL_AUDIODRIVER", "no such driver", 1);
+  try {
+    platform::MakeMixerBackend();
+    ADD_FAILURE() << "a mixer without a device";
+  } catch (const runtime::RuntimeError& error) {
+    EXPECT_NE(std::string(error.what()), "");
+  }
+  unsetenv("SDL_AUDIODRIVER");
 }
 
 TEST(Mixer, TheGameMusicReallySounds) {

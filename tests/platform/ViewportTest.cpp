@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <vector>
+
+#include "platform/Bitmap.h"
+
 namespace {
 
 using platform::FitPicture;
@@ -62,6 +67,51 @@ TEST(Viewport, EachPicturePixelIsReachedWhereItIsShown) {
       const Point shown{a.x + (2 * x + 1) * a.w / 1600, a.y + (2 * (x % 600) + 1) * a.h / 1200};
       ASSERT_EQ(ToPicture(view, 800, 600, shown), (Point{x, x % 600})) << width << "x" << height;
     }
+  }
+}
+
+// A part of the frame drawn anew is scaled onto the window alone: every window pixel that the
+// change reaches through the smooth scale's neighbours must lie in the part redrawn.
+TEST(Viewport, TheOutputPartHoldsEveryPixelThatAChangeReaches) {
+  const struct {
+    int frameWidth, frameHeight, outputWidth, outputHeight;
+    Rect changed;  // in the frame's pixels
+  } cases[] = {
+      {1600, 1200, 1920, 1080, {1118, 46, 226, 10}},  // the drop bar at 2x, shrunk
+      {3200, 2400, 3840, 2160, {2236, 92, 452, 20}},  // at 4x, shrunk
+      {800, 600, 1000, 750, {101, 37, 3, 1}},         // enlarged a little
+      {800, 600, 3700, 2775, {0, 0, 1, 1}},           // enlarged a lot, in a corner
+      {1600, 1200, 1500, 1100, {1599, 1199, 1, 1}},   // the other corner
+  };
+  for (const auto& c : cases) {
+    const Viewport view = FitPicture(c.frameWidth, c.frameHeight, c.outputWidth, c.outputHeight);
+    ASSERT_TRUE(view.smooth);
+    const int w = view.area.w, h = view.area.h;
+    platform::SetDrawingScale(1);
+    platform::Bitmap frame;
+    frame.SetPixelSize(c.frameWidth, c.frameHeight, 1);
+    for (int y = 0; y < c.frameHeight; ++y)
+      for (int x = 0; x < c.frameWidth; ++x)
+        frame.Row(y)[x] = static_cast<std::uint32_t>(x * 7 + y * 13) & 0xFFFFFF;
+    std::vector<std::uint32_t> before(static_cast<std::size_t>(w) * h), after(before.size());
+    platform::SmoothScale(frame, before.data(), w, h, w * 4);
+    for (int y = c.changed.y; y < c.changed.bottom(); ++y)
+      for (int x = c.changed.x; x < c.changed.right(); ++x) frame.Row(y)[x] ^= 0xFFFFFF;
+    platform::SmoothScale(frame, after.data(), w, h, w * 4);
+    const Rect part = platform::OutputPart(view, c.frameWidth, c.frameHeight, c.changed);
+    int reached = 0;
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        if (before[static_cast<std::size_t>(y) * w + x] ==
+            after[static_cast<std::size_t>(y) * w + x])
+          continue;
+        ++reached;
+        ASSERT_TRUE(part.contains({x, y}))
+            << x << "," << y << " of " << c.outputWidth << "x" << c.outputHeight;
+      }
+    EXPECT_GT(reached, 0);
+    // And the part stays near the change: not the whole window.
+    EXPECT_LT(static_cast<long>(part.w) * part.h, static_cast<long>(w) * h / 4);
   }
 }
 

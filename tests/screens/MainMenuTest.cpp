@@ -29,9 +29,10 @@ class MainMenu : public ScreensFixture {
     }
     return expected;
   }
+  // The frame last presented, put together from the parts that changed.
   bool SurfaceShows(int n) {
     const Bitmap expected = Expected(n);
-    const Bitmap& shown = menu().Surface.Pixels();
+    const Bitmap& shown = t.backend().lastFrame;
     for (int y = 0; y < 600; ++y)
       for (int x = 0; x < 800; ++x)
         if (shown.Pixel(x, y) != expected.Pixel(x, y)) return false;
@@ -39,26 +40,30 @@ class MainMenu : public ScreensFixture {
   }
 };
 
+// A frame is presented only when the highlight moves, and then only the bands it left and
+// reached.
 TEST_F(MainMenu, TheItemUnderThePointerIsHighlighted) {
   StartProgram();
-  const platform::Color marker{255, 0, 255};
   const struct {
     Point at;
     int item;
     bool redraws;
   } moves[] = {
-      {{300, 170}, 0, true}, {{235, 171}, 1, true}, {{400, 200}, 1, false}, {{300, 244}, 1, false},
-      {{300, 245}, 2, true}, {{300, 319}, 3, true}, {{562, 540}, 5, true},  {{563, 300}, 0, true},
-      {{563, 300}, 0, true}, {{234, 300}, 0, true}, {{300, 541}, 0, true},  {{400, 470}, 5, true},
+      {{300, 170}, 0, false}, {{235, 171}, 1, true},  {{400, 200}, 1, false},
+      {{300, 244}, 1, false}, {{300, 245}, 2, true},  {{300, 319}, 3, true},
+      {{562, 540}, 5, true},  {{563, 300}, 0, true},  {{563, 300}, 0, false},
+      {{234, 300}, 0, false}, {{300, 541}, 0, false}, {{400, 470}, 5, true},
       {{400, 466}, 4, true},
   };
   for (const auto& move : moves) {
-    menu().Surface.Canvas().SetPixel(0, 0, marker);
+    const int presents = t.backend().presents;
     t.MouseMove(move.at.x, move.at.y);
     const std::string where = testing::PrintToString(std::pair{move.at.x, move.at.y});
     EXPECT_EQ(menu().Unit.HotItem, move.item) << where;
-    EXPECT_EQ(menu().Surface.Pixels().Pixel(0, 0) != marker, move.redraws) << where;
-    menu().Surface.Canvas().SetPixel(0, 0, menu().Unit.MenuPicture.Pixel(0, 0));
+    EXPECT_EQ(t.backend().presents != presents, move.redraws) << where;
+    if (move.redraws) {
+      EXPECT_FALSE(t.backend().lastChanged.empty()) << where << ": not whole";
+    }
     EXPECT_TRUE(SurfaceShows(move.item)) << where;
   }
 }
@@ -69,8 +74,8 @@ TEST_F(MainMenu, IsDrawnAsSoonAsItShowsAndWhenUncovered) {
   EXPECT_TRUE(SurfaceShows(0));
   ClickItem(3);
   ASSERT_EQ(t.app().TopForm(), program.Finstructions);
-  menu().Surface.Canvas().Fill({0, 0, 800, 600}, platform::colors::Black);
   program.Finstructions->Hide();
+  t.app().PresentIfDirty();
   EXPECT_TRUE(SurfaceShows(3));
   EXPECT_EQ(t.app().Frame().Pixel(400, 30), menu().Unit.MenuPicture.Pixel(400, 30));
 }

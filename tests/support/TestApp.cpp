@@ -1,12 +1,13 @@
 #include "support/TestApp.h"
 
 #include "platform/Font.h"
+#include "shell/Program.h"
 
 TestApp::TestApp() {
   platform::PinFontFiles(kTestFont, kTestFallbackFont);
   auto backend = std::make_unique<platform::HeadlessBackend>();
   backend_ = backend.get();
-  app_ = std::make_unique<platform::Application>(std::move(backend));
+  app_ = std::make_unique<platform::Application>(std::move(backend), kProgramTitle);
 }
 
 void TestApp::MouseDown(int x, int y) {

@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/GameFixture.h"
+
+namespace {
+
+// How many pixels of two frames differ; -1 when their sizes do.
+int differingPixels(const platform::Bitmap& a, const platform::Bitmap& b) {
+  if (a.pixelWidth() != b.pixelWidth() || a.pixelHeight() != b.pixelHeight()) return -1;
+  int count = 0;
+  for (int y = 0; y < a.pixelHeight(); ++y)
+    for (int x = 0; x < a.pixelWidth(); ++x) count += a.Row(y)[x] != b.Row(y)[x] ? 1 : 0;
+  return count;
+}
+
+// A game of Pyramid at Novice, on a screen of the given scale.
+class ChangedParts : private AtScale,
+                     public GameFixture,
+                     public ::testing::WithParamInterface<int> {
+ protected:
+  ChangedParts() : AtScale(GetParam()) {}
+  void SetUp() override {
+    game().Generator.Seed(7);
+    StartGame(dir.path() + "Layout/Pyramid.slo", 0);
+  }
+
+  // The frame put together part by part must be the frame composed whole.
+  void ExpectPresentedIsWhole(const std::string& after) {
+    EXPECT_EQ(differingPixels(t.backend().lastFrame, t.app().Frame()), 0) << after;
+  }
+
+  // The board drawn stack by stack must be the board drawn whole, as pausing and going on
+  // draws it.
+  void ExpectBoardIsWhole(const std::string& after) {
+    if (game().State.Paused || game().Ended()) return;
+    const platform::Bitmap inParts = game().Surface.Pixels();
+    game().PauseSurface(true);
+    game().PauseSurface(false);
+    EXPECT_EQ(differingPixels(inParts, game().Surface.Pixels()), 0) << after;
+  }
+
+  platform::Rect barOnWindow() {
+    const platform::Point at = game().PieceBar.WindowOrigin();
+    return {at.x, at.y, game().PieceBar.Width(), game().PieceBar.Height()};
+  }
+};
+
+// Every kind of change of a running game, each presented as the parts it changed.
+TEST_P(ChangedParts, AFramePresentedInPartsIsTheFrameComposedWhole) {
+  const struct {
+    const char* name;
+    std::function<void()> act;
+  } steps[] = {
+      {"bar steps", [&] { t.app().AdvanceClock(3000); }},
+      {"a drop", [&] { t.app().AdvanceClock(11000); }},
+      {"a hint", [&] { t.Letter('h'); }},
+      {"the keyboard cursor", [&] { t.Key(platform::Key::Right); }},
+      {"a selection",
+       [&] {
+         for (int r = 1; r <= kRows && !game().State.PieceSelected; ++r)
+           for (int c = 1; c <= kColumns && !game().State.PieceSelected; ++c) {
+             const int top = game().State.Board.TopLayer(c, r);
+             if (top > 0 && !IsBlocked(game().State.Board, c, r, top)) ClickCell(c, r);
+           }
+       }},
+      {"the hint's end", [&] { t.app().AdvanceClock(2500); }},
+      {"a deselection", [&] { ClickCell(game().State.SelCol, game().State.SelRow); }},
+      {"a pair removed",
+       [&] {
+         ASSERT_FALSE(game().State.PieceSelected);
+         const auto hint = FindFreePair(game().State.Board);
+         ASSERT_TRUE(hint.has_value());
+         ClickCell(hint->first.c, hint->first.r);
+         ClickCell(hint->second.c, hint->second.r);
+       }},
+      {"drops", [&] { t.app().AdvanceClock(30000); }},
+      {"pause", [&] { t.Key(platform::Key::F6); }},
+      {"continue", [&] { t.Key(platform::Key::F6); }},
+      {"the game menu", [&] { t.Click(20, 8); }},
+      {"the menu closed", [&] { t.Key(platform::Key::Escape); }},
+  };
+  for (const auto& step : steps) {
+    step.act();
+    t.app().PresentIfDirty();
+    ExpectPresentedIsWhole(step.name);
+    ExpectBoardIsWhole(step.name);
+  }
+}
+
+// The bar wakes the program once for each pixel it grows, and a frame shows the bar alone.
+TEST_P(ChangedParts, TheBarPresentsItselfOncePerPixelOfGrowth) {
+  t.app().PresentIfDirty();
+  const int presents = t.backend().presents;
+  const int firstStep = NextBarStep(0, 14000, game().PieceBar.InnerPixels());
+  t.app().AdvanceClock(static_cast<std::uint64_t>(firstStep - 1));
+  EXPECT_EQ(t.backend().presents, presents);
+  t.app().AdvanceClock(1);
+  EXPECT_EQ(t.backend().presents, presents + 1);
+  EXPECT_EQ(t.backend().lastChanged, std::vector<platform::Rect>{barOnWindow()});
+  EXPECT_EQ(game().PieceBar.FilledPixels(), 1);
+  // Up to the drop: one frame per pixel, the drop's own frame being the last.
+  t.app().AdvanceClock(static_cast<std::uint64_t>(14000 - firstStep));
+  EXPECT_EQ(t.backend().presents, presents + game().PieceBar.InnerPixels());
+  EXPECT_EQ(game().PieceBar.FilledPixels(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, ChangedParts, ::testing::Values(1, 2),
+                         [](const auto& scale) { return "x" + std::to_string(scale.param); });
+
+class QuietGame : public GameFixture {
+ protected:
+  void SetUp() override { StartGame(dir.path() + "Layout/Pyramid.slo", 0); }
+};
+
+// Nothing moves, so nothing wakes the program for the bar and nothing is presented.
+TEST_F(QuietGame, PausedEndedOrHiddenTheBarHasNoTimer) {
+  ASSERT_TRUE(game().BarTimer.Enabled());
+  const struct {
+    const char* name;
+    std::function<void()> act;
+  } stills[] = {
+      {"paused", [&] { game().PauseSurface(true); }},
+      {"hidden",
+       [&] {
+         game().PauseSurface(false);
+         ASSERT_TRUE(game().BarTimer.Enabled());
+         t.Key(platform::Key::F11);  // to the main menu
+         ASSERT_FALSE(game().Showing());
+       }},
+  };
+  for (const auto& still : stills) {
+    still.act();
+    EXPECT_FALSE(game().BarTimer.Enabled()) << still.name;
+    const int presents = t.backend().presents;
+    t.app().AdvanceClock(60000);
+    EXPECT_EQ(t.backend().presents, presents) << still.name;
+  }
+}
+
+TEST_F(QuietGame, AnEndedGameHasNoBarTimer) {
+  game().State.PieceCount = game().State.MaxPieces - 1;
+  t.app().AdvanceClock(14000);
+  ASSERT_TRUE(game().Ended());
+  EXPECT_FALSE(game().BarTimer.Enabled());
+  EXPECT_FALSE(game().PieceTimer.Enabled());
+}
+
+TEST(NextBarStep, TheFirstMillisecondOfTheNextPixel) {
+  const struct {
+    int elapsed, interval, pixels, expected;
+  } cases[] = {
+      {0, 14000, 111, 127},        // 126.1 ms a pixel: the first is reached at 127
+      {126, 14000, 111, 127},      // just before it
+      {127, 14000, 111, 253},      // on it: the second
+      {13900, 14000, 111, 14000},  // the last pixel comes with the drop itself
+      {0, 100, 400, 1},            // more pixels than milliseconds: never sooner than 1 ms on
+      {50, 7000, 0, 7000},         // no bar to draw
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(NextBarStep(c.elapsed, c.interval, c.pixels), c.expected)
+        << c.elapsed << " of " << c.interval << " ms, " << c.pixels << " pixels";
+}
+
+}  // namespace
