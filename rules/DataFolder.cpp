@@ -1,5 +1,7 @@
 #include "rules/DataFolder.h"
 
+#include "runtime/TextFile.h"
+
 namespace {
 
 std::string musicFile(const std::string& dataDir, const std::string& name) {
@@ -43,4 +45,14 @@ std::string HelpFile(const std::string& dataDir) {
 
 std::string SettingsFile(const std::string& dataDir) {
   return dataDir + "Settings.txt";
+}
+
+void RemoveStaleTemporaries(const std::string& dataDir) {
+  const std::size_t folderLength = dataDir.size();
+  runtime::RemoveStaleTemporaries(dataDir, [&](std::string_view name) {
+    return name == HighScoreFile(dataDir).substr(folderLength) ||
+           name == SettingsFile(dataDir).substr(folderLength);
+  });
+  runtime::RemoveStaleTemporaries(SavesFolder(dataDir),
+                                  [](std::string_view name) { return name.ends_with(".sav"); });
 }

@@ -3,6 +3,7 @@
 // that their names live here alone. dataDir is the folder itself, ending with "/" (the data
 // module's DataDir); folders are returned with a "/" at the end.
 #include <string>
+#include <string_view>
 
 // The layout files a new game is dealt from (*.slo).
 std::string LayoutsFolder(const std::string& dataDir);
@@ -19,3 +20,7 @@ std::string HighScoreLockFile(const std::string& dataDir);
 std::string HelpFile(const std::string& dataDir);
 // The music and sound switches and the theme.
 std::string SettingsFile(const std::string& dataDir);
+
+// Removes the temporaries that writes killed on the way (a crash, a power cut) left beside
+// the files the game writes: the table and the settings here, the saves in Saves/.
+void RemoveStaleTemporaries(const std::string& dataDir);

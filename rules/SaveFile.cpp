@@ -33,15 +33,33 @@ std::string storedLayoutPath(const std::string& layoutFile, const std::string& d
   return layoutFile;
 }
 
+// A path as the game's first platform wrote it: with backslashes or a drive letter, and not
+// one of this system's absolute paths.
+bool isWindowsPath(const std::string& stored) {
+  const auto letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+  const bool drive = stored.size() >= 2 && letter(stored[0]) && stored[1] == ':';
+  return stored.front() != '/' && (drive || stored.find('\\') != std::string::npos);
+}
+
 std::string layoutPathInFolder(const std::string& stored, const std::string& dataDir) {
   namespace fs = std::filesystem;
   if (dataDir.empty() || stored.empty()) return stored;
   const fs::path path(stored);
-  if (path.is_relative()) return dataDir + stored;
   std::error_code ignored;
-  if (fs::exists(fs::symlink_status(path, ignored))) return stored;
+  const auto namesSomething = [&](const std::string& file) {
+    return fs::exists(fs::symlink_status(file, ignored));
+  };
+  if (isWindowsPath(stored)) {
+    const std::string here = dataDir + stored;
+    const std::string name = stored.substr(stored.find_last_of("\\/:") + 1);
+    // Written where the game began, such a path names nothing here: the layout of its file
+    // name in Layout/ stands in, so that the comment and a restart name a layout file.
+    return namesSomething(here) || name.empty() ? here : LayoutsFolder(dataDir) + name;
+  }
+  if (path.is_relative()) return dataDir + stored;
+  if (namesSomething(stored)) return stored;
   const std::string moved = LayoutsFolder(dataDir) + path.filename().string();
-  return fs::exists(fs::symlink_status(moved, ignored)) ? moved : stored;
+  return namesSomething(moved) ? moved : stored;
 }
 }  // namespace
 

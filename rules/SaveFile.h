@@ -37,10 +37,12 @@ void WriteSavedGame(const std::string& path, const SavedGame& game,
 
 // Reads and checks the whole file: 17 lines, a well-formed layout, numbers where numbers
 // belong and a difficulty of 1 to 3, and a Balanced part that agrees with them where the
-// 18th line marks one (other lines after the 17th are not looked at). Raises the run time's error,
-// or one that names the file and what is wrong. The layout path comes back whole: a relative one is
-// taken in dataDir, and an absolute one that names nothing any more (a save from before the folder
-// moved) becomes the layout of the same name in dataDir's Layout folder, when there is one.
+// 18th line marks one (other lines after the 17th are not looked at). Raises the run time's
+// error, or one that names the file and what is wrong. The layout path comes back whole: a
+// relative one is taken in dataDir, and an absolute one that names nothing any more (a save
+// from before the folder moved) becomes the layout of the same name in dataDir's Layout
+// folder, when there is one. A path with backslashes or a drive letter
+// ("C:\Games\Layout\Arena.slo") that names nothing becomes its last part in that folder.
 SavedGame ReadSavedGame(const std::string& path, const std::string& dataDir = "");
 // The same from the stored bytes of such a file; path only names it in messages.
 SavedGame ReadSavedGameBytes(std::string bytes, const std::string& path);

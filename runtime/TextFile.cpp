@@ -1,9 +1,11 @@
 #include "runtime/TextFile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <random>
@@ -138,16 +140,36 @@ std::string folderOf(const std::string& path) {
   return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-// A fresh file beside path, made exclusively under a name of its own: O_EXCL with O_NOFOLLOW
+constexpr std::string_view kTemporaryPrefix = ".quorvel-";
+constexpr std::string_view kTemporarySuffix = ".tmp";
+constexpr std::size_t kTemporaryLetters = 8;
+constexpr std::size_t kLegacyLetters = 6;
+
+bool isLetterOrDigit(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+}
+
+bool allLettersOrDigits(std::string_view text) {
+  for (const char c : text)
+    if (!isLetterOrDigit(c)) return false;
+  return true;
+}
+
+// A fresh file in path's folder, made exclusively under a short name of its own, so that a
+// target of the longest name a folder allows can still be replaced: O_EXCL with O_NOFOLLOW
 // never opens anything that is already there, link or FIFO.
 int createTemporary(const std::string& path, std::string& tempPath) {
   static constexpr char kLetters[] =
       "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
   static std::mt19937_64 random{std::random_device{}() ^
                                 (static_cast<std::uint64_t>(::getpid()) << 32)};
+  std::string folder = folderOf(path);
+  if (!folder.ends_with('/')) folder += '/';
   for (int attempt = 0; attempt < 100; ++attempt) {
-    tempPath = path + ".";
-    for (int i = 0; i < 6; ++i) tempPath += kLetters[random() % (sizeof kLetters - 1)];
+    tempPath = folder + std::string(kTemporaryPrefix);
+    for (std::size_t i = 0; i < kTemporaryLetters; ++i)
+      tempPath += kLetters[random() % (sizeof kLetters - 1)];
+    tempPath += kTemporarySuffix;
     const int fd = ::open(tempPath.c_str(),
                           O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0666);
     if (fd >= 0 || errno != EEXIST) return fd;
@@ -229,6 +251,42 @@ void SafeTextFileWriter::Commit() {
   tempExists_ = false;
   syncFolder(path_);
   reach(WriteStep::Renamed);
+}
+
+bool IsTemporaryName(std::string_view name, const TargetTest& isTarget) {
+  if (name.starts_with(kTemporaryPrefix) && name.ends_with(kTemporarySuffix) &&
+      name.size() == kTemporaryPrefix.size() + kTemporaryLetters + kTemporarySuffix.size())
+    return allLettersOrDigits(name.substr(kTemporaryPrefix.size(), kTemporaryLetters));
+  // Earlier versions named the temporary after its target, with six random letters or digits
+  // added. Six of one kind ("backup", "BACKUP") is more likely a name the player gave.
+  if (name.size() <= kLegacyLetters + 1) return false;
+  const std::size_t dot = name.size() - kLegacyLetters - 1;
+  const std::string_view letters = name.substr(dot + 1);
+  const auto has = [&](char from, char to) {
+    return std::ranges::any_of(letters, [&](char c) { return c >= from && c <= to; });
+  };
+  const int kinds = has('A', 'Z') + has('a', 'z') + has('0', '9');
+  return name[dot] == '.' && allLettersOrDigits(letters) && kinds >= 2 &&
+         isTarget(name.substr(0, dot));
+}
+
+void RemoveStaleTemporaries(const std::string& folder, const TargetTest& isTarget,
+                            std::chrono::seconds age) {
+  DIR* listing = ::opendir(folder.c_str());
+  if (listing == nullptr) return;
+  const auto now = std::chrono::system_clock::now();
+  while (const dirent* entry = ::readdir(listing)) {
+    const std::string_view name = entry->d_name;
+    if (!IsTemporaryName(name, isTarget)) continue;
+    const std::string path = (folder.ends_with('/') ? folder : folder + "/") + std::string(name);
+    struct stat info {};
+    // Only a plain file is ours to remove: a link, a folder or a FIFO of that name is not.
+    if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
+    const auto written = std::chrono::system_clock::from_time_t(info.st_mtime);
+    // A younger one may belong to a write still going on in another program.
+    if (now - written > age) ::unlink(path.c_str());
+  }
+  ::closedir(listing);
 }
 
 bool FileExists(const std::string& path) {

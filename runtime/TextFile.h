@@ -1,6 +1,7 @@
 #pragma once
 // Text files with the run time's line rules. Reading: CR LF or LF ends a line, past the end
 // every line reads empty. Writing: lines end with CR LF.
+#include <chrono>
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -50,7 +51,8 @@ void SetWriteFaultHook(WriteFaultHook hook);
 
 // Writes a new file beside the target and renames it over the target on Commit, so that a
 // crash or a full disk never leaves the old file lost or half written. The new file has a
-// fresh name of its own, made exclusively and never through a link, so two writers never
+// fresh short name of its own (".quorvel-XXXXXXXX.tmp"), made exclusively and never through a
+// link, so two writers never
 // share it and nothing planted beside the target is opened; a target that is a link is
 // replaced, not followed. The file, then the folder, is flushed to disk.
 class SafeTextFileWriter {
@@ -72,6 +74,18 @@ class SafeTextFileWriter {
   int fd_ = -1;
   bool tempExists_ = false;
 };
+
+// Whether a name is a name of the target's file (for the temporaries of earlier versions).
+using TargetTest = std::function<bool(std::string_view name)>;
+// Whether a file name is that of a safe write's temporary: the short name it has now, or the
+// target's name followed by a dot and six letters or digits of at least two kinds (upper case,
+// lower case, digits), as earlier versions made it.
+bool IsTemporaryName(std::string_view name, const TargetTest& isTarget);
+// Removes the temporaries that writes killed on the way left in folder: plain files of a
+// temporary's name, last written more than `age` ago. Nothing else is touched, and a folder
+// that cannot be read is left as it is.
+void RemoveStaleTemporaries(const std::string& folder, const TargetTest& isTarget,
+                            std::chrono::seconds age = std::chrono::minutes(1));
 
 bool FileExists(const std::string& path);
 // The whole file as it is stored. Only a regular file of at most `limit` bytes is read, and

@@ -20,6 +20,7 @@ TDataEvents::~TDataEvents() {
 
 void TDataEvents::DataModuleCreate() {
   DataDir = std::filesystem::current_path().string() + "/";
+  RemoveStaleTemporaries(DataDir);
   Settings.Load(app(), SettingsFile(DataDir));
 }
 

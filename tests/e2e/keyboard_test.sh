@@ -30,9 +30,10 @@ key() { for k in "$@"; do xdotool key --window "$window" "$k"; done; }
 # Enter on the highlighted Exit, sent again while the program runs: on a loaded machine a key
 # sent as the menu comes back was seen lost. The window may be gone before a key's release.
 exit_by_enter() {
-  for _ in $(seq 5); do
+  local end=$((SECONDS + deadline))
+  while ! has_ended && ((SECONDS < end)); do
     xdotool key --window "$window" Return 2>/dev/null || true
-    for _ in $(seq 20); do kill -0 "$game" 2>/dev/null || break 2; sleep 0.1; done
+    wait_for 2 has_ended && break
   done
   wait_for_end
 }
@@ -43,53 +44,42 @@ f = sys.argv[1]
 a = array.array("h", open(f, "rb").read()[: os.path.getsize(f) // 2 * 2]) if os.path.exists(f) else []
 print(max(map(abs, a), default=0))' "$1"
 }
-wait_for_end() {
-  for _ in $(seq 50); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
-  kill -0 "$game" 2>/dev/null && fail "the program did not end on Exit"
-  wait "$game" || fail "the program ended with an error"
-  game=""
-}
 
 export SDL_DISKAUDIOFILE=$work/first.raw
 start_game "$work/data"
 menu=$(shot menu)
-heard=0
-for _ in $(seq 150); do
-  [ "$(peak "$work/first.raw")" -gt 1000 ] && heard=1 && break
-  sleep 0.1
-done
-[ "$heard" = 1 ] || fail "the menu's music is not heard at the first start"
+shown_at=$SECONDS
+music_heard() { [ "$(peak "$1")" -gt 1000 ]; }
+wait_for "$deadline" music_heard "$work/first.raw" || fail "the menu's music is not heard at the first start"
+# Silence after the restart is listened for twice as long as the music took to sound here.
+silence=$((2 * (SECONDS - shown_at) + 4))
 
 key Down Return                     # New Game
 dialog=$(shot new-game "$menu")
 differs "$menu" "$dialog" || fail "Down and Enter did not open the new-game dialog"
 key Down Tab Down Return            # "A Pair", Tab, Novice, Enter for Ok
-board=$(shot board "$dialog")
-differs "$dialog" "$board" || fail "no board appeared"
+board=$(shot_when board game_shown)
+game_shown "$board" || fail "no board appeared"
 
+# The game is lost at the first drop (10.5 s): what needs no picture is checked after the win.
 key alt+g u                         # the Game menu's Music: off
-kept=0
-for _ in $(seq 50); do
-  grep -qs '^music=off' "$work/data/Settings.txt" && kept=1 && break
-  sleep 0.1
-done
-[ "$kept" = 1 ] || fail "the music switch was not kept"
 
 key h
 # The marks last 2 s: looked for at once, not after the screen has settled, which takes
 # longer than that on a loaded machine.
 hint=$work/hint.png
-framed=0
-for _ in $(seq 20); do
+hint_framed() {
   import -window root "$hint"
-  [ "$(pixels_of "$hint" "rgb(255,170,0)")" -gt 500 ] && framed=1 && break
-done
-[ "$framed" = 1 ] || fail "H framed no pair"
+  [ "$(pixels_of "$hint" "rgb(255,170,0)")" -gt 500 ]
+}
+wait_for "$deadline" hint_framed || fail "H framed no pair"
 key Down
 cursor=$(shot cursor "$hint")
 [ "$(pixels_of "$cursor" "rgb(0,230,255)")" -gt 100 ] || fail "the first arrow key showed no cursor"
 key space Right space               # the pair taken: the game is won
-won=$(shot won "$cursor")
+won=$(shot_when won message_shown)
+message_shown "$won" || fail "Space, Right and Space did not take the pair"
+wait_for "$deadline" grep -qs '^music=off' "$work/data/Settings.txt" || fail "the music switch was not kept"
 key Return                          # the win's message; the table asks for a name
 naming=$(shot naming "$won")
 key a ISO_Level3_Shift+l ISO_Level3_Shift+a b Return  # "ałąb" replaces the name offered
@@ -110,7 +100,7 @@ grep -qE '^ałąb [0-9]+$' "$work/scores.txt" ||
 export SDL_DISKAUDIOFILE=$work/second.raw
 start_game "$work/data"
 again=$(shot menu-again)
-sleep 4
+sleep "$silence"
 [ "$(peak "$work/second.raw")" -eq 0 ] || fail "the music sounds after the restart"
 key Up
 lit_again=$(shot exit-lit-again "$again")

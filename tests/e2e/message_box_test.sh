@@ -42,23 +42,16 @@ click 497 355                      # Cancel: back to the main menu
 back=$(shot back-to-menu "$closed")
 differs "$closed" "$back" || fail "the program did not go on after the box"
 click 398 500                      # Exit
-for _ in $(seq 50); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$game" 2>/dev/null && fail "the program did not end on Exit"
-wait "$game" || fail "the program ended with an error"
-game=""
+wait_for_end
 
 rm "$work/data/EditorGraphics.dat"
 mkfifo "$work/data/EditorGraphics.dat"
 start_game "$work/data"
 fifo_box=$(shot fifo-box)
-for _ in $(seq 50); do grep -q "EditorGraphics.dat is a FIFO" "$work/game.log" && break; sleep 0.1; done
-grep -q "EditorGraphics.dat is a FIFO" "$work/game.log" || fail "the FIFO is not reported"
+wait_for "$deadline" grep -q "EditorGraphics.dat is a FIFO" "$work/game.log" || fail "the FIFO is not reported"
 [ "$(band_pixels "$fifo_box")" -gt 2000 ] || fail "no message box for the FIFO"
 kill -TERM "$game"
-for _ in $(seq 50); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$game" 2>/dev/null && fail "SIGTERM under the box did not end the program"
-wait "$game" || fail "SIGTERM ended the program with an error"
-game=""
+wait_for_end "SIGTERM under the box did not end the program"
 [ -f "$work/data/EditorGraphics.dat" ] && [ ! -p "$work/data/EditorGraphics.dat" ] ||
   fail "the table was not written at the end"
 echo "PASS"

@@ -17,9 +17,10 @@ cp -r "$data" "$work/data"
 # "A Pair": one tile in column 1 and one in column 16 of the top row; a count of 2 deals kind 1 twice.
 "$helper" write-layout "$work/data/Layout/A Pair.slo" 2 1000000000000001
 # "A Stall": stacks of five and four, three faces; "A Tower": a stack of five beside one
-# tile, and one tile at the far end, so that a pair is always free.
+# tile, and stacks of four at the far end, enough tiles that the game is lost only at the
+# eighth drop (84 s at Novice), however slowly a loaded machine shows the board.
 "$helper" write-layout "$work/data/Layout/A Stall.slo" 9 5400000000000000
-"$helper" write-layout "$work/data/Layout/A Tower.slo" 7 5100000000000001
+"$helper" write-layout "$work/data/Layout/A Tower.slo" 34 5100000004444444
 "$helper" write-low-scores "$work/data/EditorGraphics.dat"
 
 start_xvfb 800x600
@@ -44,13 +45,12 @@ differs "$highlighted" "$dialog" || fail "the new-game dialog did not open"
 click 280 207                      # the first layout: "A Pair"
 click 490 207                      # Novice
 click 497 295                      # Ok
-board=$(shot board "$dialog")
-differs "$dialog" "$board" || fail "no board appeared"
-
+# The pair is clicked at once: the clicks queue behind Ok, whereas a loaded machine may take
+# longer to show the board than the first drop (10.5 s), which loses a game of two tiles.
 click 100 80                       # column 1, row 1 (the menu bar takes 19 rows)
 click 700 80                       # column 16, row 1
-won=$(shot won "$board")
-differs "$board" "$won" || fail "the pair was not taken"
+won=$(shot_when won message_shown)
+message_shown "$won" || fail "the pair was not taken"
 
 click 396 343                      # Ok of the message panel: the table asks for a name
 xdotool key --window "$window" ctrl+a
@@ -69,54 +69,54 @@ dialog_again=$(shot new-game-again "$back")
 click 280 207
 click 490 207
 click 497 295
-board_again=$(shot board-again "$dialog_again")
+board_again=$(shot_when board-again game_shown)
+game_shown "$board_again" || fail "no board appeared again"
 xdotool key --window "$window" F11
 menu_again=$(shot menu-again "$board_again")
 not_black "$menu_again" || fail "F11 left a black screen"
 
-# new_game ROW DIFFICULTY-ROW BEFORE: a game on the ROW-th layout of the list (from 0).
+# new_game ROW DIFFICULTY-ROW BEFORE: a game on the ROW-th layout of the list (from 0); prints
+# the screenshot of its board.
 new_game() {
   click 398 207
   shot "new-game-$1" "$3" >/dev/null
   click 280 $((207 + 16 * $1))
   click 490 $((207 + 16 * $2))
   click 497 295
+  local board
+  board=$(shot_when "board-$1" game_shown)
+  game_shown "$board" || fail "no board of layout $1 appeared"
+  echo "$board"
 }
 
-new_game 2 0 "$menu_again"        # A Tower, Novice
-tower=$(shot tower "$menu_again")
+tower=$(new_game 2 0 "$menu_again")  # A Tower, Novice
 # The top tile's face spans x 94..130, y 51..87 of the window; its marker would show its
 # three grey frames from (98, 52). The grid alone takes this point for the row above.
 click 112 54
 selected="$work/tower-selected.png"
-marked=""
-for _ in $(seq 30); do
+marker_pixels() {
+  convert "$selected" -format '%[pixel:p{98,52}] %[pixel:p{99,53}] %[pixel:p{100,54}]' info:
+}
+tower_marked() {
   import -window root "$selected"
-  [ "$(convert "$selected" -format '%[pixel:p{98,52}] %[pixel:p{99,53}] %[pixel:p{100,54}]' info:)" = \
-    "srgb(128,128,128) srgb(174,174,174) srgb(202,202,202)" ] && marked=yes && break
-  sleep 0.2
-done
-[ -n "$marked" ] || fail "a click on the top of the five-high tile did not select it"
+  [ "$(marker_pixels)" = "srgb(128,128,128) srgb(174,174,174) srgb(202,202,202)" ]
+}
+wait_for "$deadline" tower_marked ||
+  fail "a click on the top of the five-high tile did not select it (the marker reads $(marker_pixels))"
 xdotool key --window "$window" F11
 menu_tower=$(shot menu-tower "$selected")
 
-# The message panel (window 208..585, 191..384) shows: black at its corners.
-message_shown() {
-  for at in "214 197" "578 197" "214 300"; do
-    awk -v b="$(brightest_at "$1" $at)" 'BEGIN { exit !(b == 0) }' || return 1
-  done
-}
 # A Stall at Master: when the tops differ, nothing can change after the deal or after the
-# first tick (3.5 s); when they pair, F5 deals again.
-new_game 1 2 "$menu_tower"
+# first tick (3.5 s), and the message shows before the second (7 s); when they pair, F5 deals
+# again.
+new_game 1 2 "$menu_tower" >/dev/null
+stall_shown() {
+  import -window root "$work/stall.png"
+  message_shown "$work/stall.png"
+}
 stalled=""
 for _ in $(seq 12); do
-  for _ in $(seq 9); do
-    sleep 0.5
-    import -window root "$work/stall.png"
-    message_shown "$work/stall.png" && { stalled=yes; break; }
-  done
-  [ -n "$stalled" ] && break
+  wait_for 6 stall_shown && stalled=yes && break
   xdotool key --window "$window" F5
 done
 [ -n "$stalled" ] || fail "no deal of A Stall ended within one tick"
@@ -126,11 +126,9 @@ click 399 504
 shot menu-last "$lost_table" >/dev/null
 
 click 398 500                      # Exit
-for _ in $(seq 50); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$game" 2>/dev/null && fail "the program did not end on Exit"
-wait "$game" || fail "the program ended with an error"
-game=""
+wait_for_end
 
 "$helper" read-scores "$work/data/EditorGraphics.dat" >"$work/scores-after.txt"
-grep -q '^Ada Lovelace 10$' "$work/scores-after.txt" || { cat "$work/scores-after.txt"; fail "the name is not in the high-score file"; }
+# The pair's points fall with the seconds played, which a loaded machine stretches.
+grep -qE '^Ada Lovelace [0-9]+$' "$work/scores-after.txt" || { cat "$work/scores-after.txt"; fail "the name is not in the high-score file"; }
 echo "PASS"

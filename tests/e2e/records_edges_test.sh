@@ -25,17 +25,18 @@ export SDL_AUDIODRIVER=dummy
 # win_and_type NAME: a new game on "A Pair", its pair taken, and NAME typed in the table;
 # leaves $naming, the screen with the name typed.
 win_and_type() {
-  local menu board won
+  local menu won
   menu=$(shot "menu-$1")
   click 398 207                    # New Game
   shot "new-game-$1" "$menu" >/dev/null
   click 280 207                    # "A Pair"
   click 490 207                    # Novice
   click 497 295                    # Ok
-  board=$(shot "board-$1" "$menu")
+  # At once behind Ok: a game of two tiles is lost at the first drop (10.5 s).
   click 100 80
   click 700 80
-  won=$(shot "won-$1" "$board")
+  won=$(shot_when "won-$1" message_shown)
+  message_shown "$won" || fail "the pair was not taken"
   click 396 343                    # Ok of the message panel: the table asks for a name
   shot "asking-$1" "$won" >/dev/null
   xdotool key --window "$window" ctrl+a
@@ -43,21 +44,11 @@ win_and_type() {
   naming=$(shot "naming-$1" "$won")
 }
 
-# has_entry NAME: the table's file holds NAME, waited for up to 10 s.
-has_entry() {
-  for _ in $(seq 100); do
-    "$helper" read-scores "$table" 2>/dev/null | grep -q "^$1 " && return 0
-    sleep 0.1
-  done
-  return 1
-}
+# has_entry NAME: the table's file holds NAME, waited for up to the deadline.
+has_entry() { wait_for "$deadline" table_holds "$1"; }
+table_holds() { "$helper" read-scores "$table" 2>/dev/null | grep -q "^$1 "; }
 
-ends() {
-  for _ in $(seq 100); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
-  kill -0 "$game" 2>/dev/null && fail "$1 did not end the program"
-  wait "$game" || fail "$1 ended the program with an error"
-  game=""
-}
+ends() { wait_for_end "$1 did not end the program"; }
 
 # The lock held by another program for the whole run.
 # The holder is the sleeping process itself, so that killing it releases the lock.
@@ -67,7 +58,8 @@ ends() {
   exec sleep 600
 ) &
 holder=$!
-for _ in $(seq 50); do flock -n "$lock" true || break; sleep 0.1; done
+lock_held() { ! flock -n "$lock" true; }
+wait_for "$deadline" lock_held || fail "the lock's holder did not take it"
 start_game "$work/data"
 win_and_type Held
 xdotool key --window "$window" Return
@@ -91,8 +83,7 @@ cp "$table" "$work/good.dat"
 head -c 1100000 /dev/zero | tr '\0' 'x' >>"$table"
 cp "$table" "$work/oversized.dat"
 start_game "$work/data"
-for _ in $(seq 50); do grep -q "larger than 1 MiB" "$work/game.log" && break; sleep 0.1; done
-grep -q "larger than 1 MiB" "$work/game.log" || fail "the oversized table is not reported"
+wait_for "$deadline" grep -q "larger than 1 MiB" "$work/game.log" || fail "the oversized table is not reported"
 xdotool key --window "$window" Return  # closes the box
 win_and_type Fifo
 xdotool key --window "$window" Return

@@ -4,6 +4,7 @@
 # the first start makes the player's data folder, a later one brings the shipped files up to
 # date, and the player's saves and high-score table survive every start.
 set -euo pipefail
+umask 022
 build=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -48,6 +49,35 @@ cp "$template/Layout/Big.slo" "$template/Layout/Bigger.slo"
 [ "$(cat "$data/Saves/Evening.sav")" = "my save" ] || fail "the save was touched"
 [ "$(cat "$data/EditorGraphics.dat")" = "my scores" ] || fail "the high-score table was touched"
 [ "$(cat "$data/Layout/Mine.slo")" = "my layout" ] || fail "the player's own layout was touched"
+[ "$(stat -c %a "$data/Instructions.txt")" = 644 ] || fail "the refreshed help text is not readable by all"
+
+# What the player put where a shipped file goes is left alone, with a word: a FIFO (which cmp
+# would wait on for ever), a link to a file outside and a dangling link (which cp would write
+# through), a folder. A dangling link as the table is the player's table.
+outside=$work/outside
+mkdir "$outside"
+echo "the player's own" >"$outside/notes.txt"
+rm "$data/Layout/Pyramid.slo" "$data/Instructions.txt" "$data/Layout/Big.slo" \
+  "$data/Layout/Bigger.slo" "$data/EditorGraphics.dat"
+mkfifo "$data/Layout/Pyramid.slo"
+ln -s "$outside/notes.txt" "$data/Instructions.txt"
+ln -s "$outside/gone.slo" "$data/Layout/Big.slo"
+mkdir "$data/Layout/Bigger.slo"
+ln -s "$outside/scores.dat" "$data/EditorGraphics.dat"
+echo "newer help" >"$template/Instructions.txt"
+status=0
+timeout 60 "$prefix/games/quorvel" 2>"$work/err" || status=$?
+[ "$status" -eq 0 ] || fail "the start with the player's own things ended with status $status"
+for name in Layout/Pyramid.slo Instructions.txt Layout/Big.slo Layout/Bigger.slo; do
+  grep -qF "$data/$name is not a plain file: it is left as it is" "$work/err" ||
+    fail "no word about $name: $(cat "$work/err")"
+done
+[ -p "$data/Layout/Pyramid.slo" ] && [ -d "$data/Layout/Bigger.slo" ] || fail "a FIFO or a folder was replaced"
+[ "$(cat "$outside/notes.txt")" = "the player's own" ] || fail "the shipped file was written through a link"
+[ "$(ls "$outside")" = notes.txt ] || fail "a dangling link was written through: $(ls "$outside")"
+ls -A "$data" "$data/Layout" | grep -q '^\.quorvel-' && fail "a temporary file was left"
+rm -r "$data/Layout/Pyramid.slo" "$data/Instructions.txt" "$data/Layout/Big.slo" \
+  "$data/Layout/Bigger.slo" "$data/EditorGraphics.dat"
 
 # XDG_DATA_HOME, when set, holds the data folder.
 export XDG_DATA_HOME=$work/xdg

@@ -313,11 +313,11 @@ TEST_F(SaveDialogs, TheDialogsSayWhatThereIsAndWhatWasDone) {
 }
 
 // Saves made outside the game, with the extension in capitals or a name longer than the
-// box lets a player type, are listed, load, and are replaced in their own file from the
-// save dialog.
+// box lets a player type (up to the longest a folder allows), are listed, load, and are
+// replaced in their own file from the save dialog.
 TEST_F(SaveDialogs, ListedSavesOfAnyExtensionCaseOrNameLengthLoadAndAreReplaced) {
   StartGame(layout, 1);
-  const std::string longName(40, 'L');
+  const std::string longName(251, 'L');
   game().State.Score = 7;
   for (const std::string& file : {std::string("Caps.SAV"), longName + ".sav"})
     WriteSavedGame(saves() + file, game().Snapshot());
@@ -353,6 +353,33 @@ TEST_F(SaveDialogs, ListedSavesOfAnyExtensionCaseOrNameLengthLoadAndAreReplaced)
   save().Show();
   t.Type(std::string(31, 'n'));
   EXPECT_EQ(save().EDnameOfSave.Text(), std::string(30, 'n'));
+}
+
+// A save of the game's first platform names its layout by a Windows path: the layout of that
+// file name in Layout/ is shown and dealt again by F5.
+TEST_F(SaveDialogs, AnOldSaveWithAWindowsLayoutPathNamesAndRestartsItsLayoutFile) {
+  const std::string name = fs::path(layout).filename().string();
+  StartGame(layout, 2);
+  const SavedGame saved = game().Snapshot();
+  for (const std::string& stored :
+       {"C:\\Program Files\\Quorvel\\Layout\\" + name, "D:" + name, "Layout\\" + name}) {
+    SavedGame old = saved;
+    old.layoutFile = stored;
+    WriteSavedGame(saves() + "Old.sav", old);
+    load().Show();
+    clickLoadRow(0);
+    clickLoadOk();
+    ASSERT_FALSE(load().Showing()) << stored;
+    EXPECT_EQ(game().State.LayoutFile, layout) << stored;
+    EXPECT_EQ(game().CommentLine.Caption(),
+              "The game has been loaded(" + name + ". Difficulty 2/3.)")
+        << stored;
+    t.Key(platform::Key::F5);
+    EXPECT_EQ(game().State.PieceCount, 8) << stored;
+    EXPECT_EQ(game().CommentLine.Caption(), "New game starts(" + name + ". Difficulty 2/3.)")
+        << stored;
+  }
+  EXPECT_TRUE(t.MessageTexts().empty());
 }
 
 TEST_F(SaveDialogs, Frames) {

@@ -92,6 +92,7 @@ TEST(SavedGame, ALayoutInTheDataFolderIsSavedByItsRelativePathAndFoundAfterAMove
     std::filesystem::create_directories(folder + "Layout");
   WriteFileBytes(after + "Layout/Pyramid.slo", "a layout");
   WriteFileBytes(root.path() + "Elsewhere.slo", "outside");
+  WriteFileBytes(after + "Odd\\name.slo", "a backslash in a name of this system");
   const auto stored = [](const std::string& path) {
     ScrambledFileReader file(path);
     for (int line = 1; line < 15; ++line) file.ReadLn();
@@ -116,6 +117,16 @@ TEST(SavedGame, ALayoutInTheDataFolderIsSavedByItsRelativePathAndFoundAfterAMove
        before + "Layout/Pyramid.slo", after, after + "Layout/Pyramid.slo"},
       {"an old save whose layout is nowhere", before + "Layout/Gone.slo", "",
        before + "Layout/Gone.slo", after, before + "Layout/Gone.slo"},
+      {"a save of the first platform", "C:\\Program Files\\Quorvel\\Layout\\Pyramid.slo", "",
+       "C:\\Program Files\\Quorvel\\Layout\\Pyramid.slo", after, after + "Layout/Pyramid.slo"},
+      {"a drive and a name", "d:Pyramid.slo", "", "d:Pyramid.slo", after,
+       after + "Layout/Pyramid.slo"},
+      {"its layout nowhere here", "Layout\\Gone.slo", "", "Layout\\Gone.slo", after,
+       after + "Layout/Gone.slo"},
+      {"a backslash in a name here", "Odd\\name.slo", "", "Odd\\name.slo", after,
+       after + "Odd\\name.slo"},
+      {"a backslash in an absolute path", "/nowhere/Gone\\Pyramid.slo", "",
+       "/nowhere/Gone\\Pyramid.slo", after, "/nowhere/Gone\\Pyramid.slo"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(saveWith(c.layoutFile, c.savedIn), c.stored) << c.what;

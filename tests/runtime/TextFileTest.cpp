@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 
 #include "runtime/Errors.h"
@@ -111,6 +113,58 @@ TEST(SafeTextFileWriter, MissingFolderIsAnIoError) {
     EXPECT_EQ(error.what(), "I/O error 3: " + dir.path() +
                                 "nowhere/x.sav could not be written (no such file or directory)");
   }
+}
+
+// The temporary's name is short whatever the target's: a target of the longest name a folder
+// allows is replaced all the same.
+TEST(SafeTextFileWriter, ReplacesAFileOfTheLongestNameAFolderAllows) {
+  TempDir dir;
+  const std::string path = dir.path() + std::string(251, 'n') + ".sav";
+  WriteFileBytes(path, "old\r\n");
+  runtime::WriteLines(path, {"new"});
+  EXPECT_EQ(ReadFileBytes(path), "new\r\n");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+}
+
+TEST(StaleTemporaries, OnlyOldPlainFilesOfATemporarysNameBesideATargetGo) {
+  namespace fs = std::filesystem;
+  TempDir dir;
+  const auto isSave = [](std::string_view name) { return name.ends_with(".sav"); };
+  const struct {
+    const char* name;
+    bool old;
+    bool removed;
+  } cases[] = {
+      {".quorvel-Ab3dE6gH.tmp", true, true},
+      {"Evening.sav.Ab3dE6", true, true},
+      {".quorvel-Ab3dE6gH.tmp-young", true, false},
+      {".quorvel-Ab3dE6g.tmp", true, false},
+      {".quorvel-Ab3dE6g-.tmp", true, false},
+      {"Evening.sav.Ab3dE", true, false},
+      {"Evening.sav.Ab3-E6", true, false},
+      {"Evening.sav.backup", true, false},
+      {"Evening.sav.BACKUP", true, false},
+      {"Evening.sav.123456", true, false},
+      {"Evening.sav.abc123", true, true},
+      {"Notes.txt.Ab3dE6", true, false},
+      {"Evening.sav", true, false},
+      {".quorvel-Zz9yY8xX.tmp", false, false},
+      {"Morning.sav.Zz9yY8", false, false},
+  };
+  for (const auto& c : cases) {
+    WriteFileBytes(dir.path() + c.name, "x");
+    if (c.old) MakeOld(dir.path() + c.name, 120);
+  }
+  // Of a temporary's name but not a plain file: a folder, a link, a FIFO.
+  fs::create_directory(dir.path() + ".quorvel-Folder00.tmp");
+  fs::create_symlink(dir.path() + "Evening.sav", dir.path() + "Linked.sav.Link00");
+  ASSERT_EQ(::mkfifo((dir.path() + ".quorvel-Fifo0000.tmp").c_str(), 0600), 0);
+  for (const char* other : {".quorvel-Folder00.tmp", "Linked.sav.Link00", ".quorvel-Fifo0000.tmp"})
+    MakeOld(dir.path() + other, 120);
+  runtime::RemoveStaleTemporaries(dir.path(), isSave);
+  for (const auto& c : cases) EXPECT_EQ(!fs::exists(dir.path() + c.name), c.removed) << c.name;
+  for (const char* kept : {".quorvel-Folder00.tmp", "Linked.sav.Link00", ".quorvel-Fifo0000.tmp"})
+    EXPECT_TRUE(fs::exists(fs::symlink_status(dir.path() + kept))) << kept;
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "platform/Display.h"
 #include "rules/DisplayModes.h"
 #include "services/DataModule.h"
@@ -177,6 +179,31 @@ TEST(DataModule, SwitchesAndRestoresAsTheModeListAllows) {
     // A desktop window is left in place when the focus goes; full screen is minimised.
     EXPECT_EQ(t.backend().minimized, c.windowed ? 0 : deactivations) << c.name;
   }
+}
+
+// Beside the table and the settings, and among the saves: what killed writes left goes at
+// start; a save's temporary outside Saves/ is no write of the game's.
+TEST(DataModule, CreationRemovesStaleTemporariesOfTheGamesWrites) {
+  namespace fs = std::filesystem;
+  TempDir dir;
+  fs::create_directory(dir.path() + "Saves");
+  const std::pair<const char*, bool> cases[] = {
+      {".quorvel-Ab3dE6gH.tmp", true},
+      {"EditorGraphics.dat.Ab3dE6", true},
+      {"Settings.txt.Ab3dE6", true},
+      {"Saves/Evening.sav.Ab3dE6", true},
+      {"Saves/.quorvel-Ab3dE6gH.tmp", true},
+      {"Evening.sav.Ab3dE6", false},
+      {"Saves/EditorGraphics.dat.Ab3dE6", false},
+  };
+  for (const auto& [name, removed] : cases) {
+    WriteFileBytes(dir.path() + name, "x");
+    MakeOld(dir.path() + name, 120);
+  }
+  TestApp t;
+  t.app().Create<TDataEvents>();
+  for (const auto& [name, removed] : cases)
+    EXPECT_EQ(!fs::exists(dir.path() + name), removed) << name;
 }
 
 TEST(DataModule, EachRefusalHasItsMessage) {

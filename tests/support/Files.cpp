@@ -2,8 +2,10 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -28,6 +30,14 @@ TempDir::~TempDir() {
   std::error_code ignored;
   std::filesystem::current_path(previous_, ignored);
   std::filesystem::remove_all(path_, ignored);
+}
+
+void MakeOld(const std::string& path, int seconds) {
+  const timespec past{::time(nullptr) - seconds, 0};
+  const timespec times[] = {past, past};
+  if (::utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW) != 0)
+    throw std::filesystem::filesystem_error("cannot date back", path,
+                                            std::error_code(errno, std::generic_category()));
 }
 
 std::string ReadFileBytes(const std::string& path) {

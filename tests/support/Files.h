@@ -17,6 +17,8 @@ class TempDir {
 
 std::string ReadFileBytes(const std::string& path);
 void WriteFileBytes(const std::string& path, const std::string& bytes);
+// Sets the entry's times (a link's own, not its target's) that many seconds into the past.
+void MakeOld(const std::string& path, int seconds);
 // The message of the error that act raises; "no error" when it raises none.
 std::string ErrorOf(const std::function<void()>& act);
 
