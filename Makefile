@@ -89,3 +89,15 @@ screenshots: build
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target quorvel_screenshots
 	$(BUILD_DIR)/tests/quorvel_screenshots
 	if command -v optipng >/dev/null; then optipng -quiet -o2 -strip all docs/screenshots/*.png; fi
+
+# The rule sets measured by the bots over the rules alone: 100 deals of every layout at each
+# difficulty, for each style of player and pace; one line per combination.
+BALANCE_DEALS ?= 100
+.PHONY: balance
+
+balance: setup $(BUILD_DIR)/CMakeCache.txt
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target quorvel_rules_tests
+	@QUORVEL_BALANCE_DEALS=$(BALANCE_DEALS) $(BUILD_DIR)/tests/quorvel_rules_tests \
+	  --gtest_filter='Balance.*' > $(BUILD_DIR)/balance.log 2>&1; status=$$?; \
+	  grep -v '^balance: ' $(BUILD_DIR)/balance.log; grep '^balance: ' $(BUILD_DIR)/balance.log; \
+	  exit $$status

@@ -24,6 +24,13 @@ void TFgame::Mainmenu1Click() {
   Hide();
 }
 
+std::string TFgame::lossSentence() const {
+  if (State.End == GameEnd::LostStalled) return kStalledSentence;
+  if (State.End == GameEnd::LostWithoutProgress)
+    return NoProgressSentence(NoProgressLimit(State.Difficulty));
+  return kLossSentence;
+}
+
 // A won or lost game stays on screen, paused, with its message and the menus dead until Ok.
 // A won game offers its score to the high-score table; a lost one gives no entry, and the
 // tile count and seconds stand under its message. Either way it enters the statistics.
@@ -33,7 +40,7 @@ void TFgame::endGame() {
     SendMessage(kWinHeadline, WinSentence(State.Score));
     OfferScore(State.Score);
   } else {
-    SendMessage("", State.End == GameEnd::LostStalled ? kStalledSentence : kLossSentence);
+    SendMessage("", lossSentence());
     AddComment(DropComment(State.PieceCount, State.Seconds));
   }
   Game1.Enabled = false;

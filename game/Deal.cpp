@@ -2,6 +2,7 @@
 #include "game/GameWindow.h"
 #include "rules/GameNumber.h"
 #include "rules/GameTexts.h"
+#include "services/DataModule.h"
 
 void TFgame::FormatSurface() {
   runPieceTimer(false);
@@ -25,10 +26,12 @@ void TFgame::PlayNumber(std::uint32_t number) {
   const Layout layout = ReadLayout(State.LayoutFile);
   GameNumber = number;
   GameRandom = GeneratorOfGame(number);
+  State.Rules = data_.Settings.Rules();
   DealLayout(State, layout, GameRandom);
   PieceTimer.SetInterval(PieceInterval(State.Difficulty));
   PauseSurface(false);
-  AddComment(NewGameComment(State.LayoutFile, State.Difficulty) + " " + GameNumberComment(number));
+  AddComment(NewGameComment(State.LayoutFile, State.Difficulty) + RulesOfDeal(State.Rules) + " " +
+             GameNumberComment(number));
   // A deal that could never change is lost at once.
   if (Ended()) endGame();
 }
@@ -55,7 +58,7 @@ void TFgame::RestoreGame(const SavedGame& saved) {
   PauseSurface(false);
   Show();
   BuildPiecesToSurface();
-  AddComment(LoadedComment(State.LayoutFile, State.Difficulty));
+  AddComment(LoadedComment(State.LayoutFile, State.Difficulty) + RulesOfDeal(State.Rules));
   if (Ended()) endGame();
 }
 

@@ -25,6 +25,9 @@ TFgame::TFgame(platform::Application& app, TDataEvents& data)
       heme1(Game1.Add("&Theme")),
       Standard1(heme1.Add("&Standard")),
       Hieroglyphs1(heme1.Add("&Hieroglyphs")),
+      Rules1(Game1.Add("Rules")),
+      Classic1(Rules1.Add("&Classic")),
+      Balanced1(Rules1.Add("&Balanced")),
       Music1(Game1.Add("M&usic")),
       Sound1(Game1.Add("S&ound")),
       N1(Game1.Add("-")),
@@ -90,6 +93,8 @@ void TFgame::wireControls() {
   Help1.OnClick = [this] { Help1Click(); };
   Standard1.OnClick = [this] { Standard1Click(); };
   Hieroglyphs1.OnClick = [this] { Hieroglyphs1Click(); };
+  Classic1.OnClick = [this] { Classic1Click(); };
+  Balanced1.OnClick = [this] { Balanced1Click(); };
   Exit1.OnClick = [this] { Exit1Click(); };
   Hint1.OnClick = [this] { Hint1Click(); };
   Music1.OnClick = [this] { Music1Click(); };
@@ -102,6 +107,8 @@ void TFgame::FormCreate() {
   Unit.MarkerUnder.SetSize(CurImage.Width(), CurImage.Height());
   Music1.Checked = data_.Settings.Music();
   Sound1.Checked = data_.Settings.Sound();
+  Classic1.Checked = data_.Settings.Rules() == RuleSet::Classic;
+  Balanced1.Checked = !Classic1.Checked;
   // The pictures come first, so that a missing sound never leaves the board without them;
   // each sound is opened on its own, so that the other still plays.
   loadTheme(data_.Settings.Theme());
@@ -167,6 +174,23 @@ void TFgame::chooseTheme(const platform::MenuItem& item, Theme theme) {
   }
   drawBackground();
   data_.Settings.SetTheme(theme);
+  data_.Settings.Save();
+}
+
+void TFgame::Classic1Click() {
+  chooseRules(RuleSet::Classic);
+}
+
+void TFgame::Balanced1Click() {
+  chooseRules(RuleSet::Balanced);
+}
+
+// The game in play keeps its rules; the next deal takes the new ones.
+void TFgame::chooseRules(RuleSet rules) {
+  Classic1.Checked = rules == RuleSet::Classic;
+  Balanced1.Checked = rules == RuleSet::Balanced;
+  AddComment(RulesChoiceComment(rules));
+  data_.Settings.SetRules(rules);
   data_.Settings.Save();
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/BalancedCounters.h"
 #include "game/BoardSurface.h"
 #include "game/DropBar.h"
 #include "game/Helps.h"
@@ -56,6 +57,9 @@ class TFgame : public platform::Form {
   platform::MenuItem& heme1;  // the Theme submenu
   platform::MenuItem& Standard1;
   platform::MenuItem& Hieroglyphs1;
+  platform::MenuItem& Rules1;  // the Rules submenu
+  platform::MenuItem& Classic1;
+  platform::MenuItem& Balanced1;
   platform::MenuItem& Music1;
   platform::MenuItem& Sound1;
   platform::MenuItem& N1;
@@ -80,6 +84,8 @@ class TFgame : public platform::Form {
   // next drop beneath.
   platform::StaticText Ltiles{this, {555, 8, 121, 13}};
   DropBar PieceBar{this, {559, 23, 113, 5}};
+  // Balanced rules only, left of the tile counter.
+  BalancedCounters Counters{this, {380, 2}, Unit.TileSheet};
   platform::StaticText CommentLine{this, {4, 556, 793, 21}};
   platform::MediaPlayer GamePlayer;
   platform::MediaPlayer SoundPlayer;
@@ -151,6 +157,8 @@ class TFgame : public platform::Form {
   void Help1Click();
   void Standard1Click();
   void Hieroglyphs1Click();
+  void Classic1Click();
+  void Balanced1Click();
   void Exit1Click();
   void Hint1Click();
   void Music1Click();
@@ -169,6 +177,7 @@ class TFgame : public platform::Form {
  private:
   void wireControls();
   void chooseTheme(const platform::MenuItem& item, Theme theme);
+  void chooseRules(RuleSet rules);
   // The theme's pictures, and its tick in the Theme menu.
   void loadTheme(Theme theme);
   void drawBackground();
@@ -193,6 +202,7 @@ class TFgame : public platform::Form {
   // The last try for games whose figures could not be written when they ended.
   void recordUnrecorded();
   void closeNumberPrompt();
+  std::string lossSentence() const;
   void startGameMusic();
   void stopGameMusic();
   void playClick();

@@ -75,7 +75,7 @@ void TFgame::clearHint() {
 // Told once when a drop leaves no free pair, not again at every tick while none is free.
 void TFgame::tellIfNoFreePair() {
   if (Ended()) return;
-  const std::string note = NoFreePairNote(State);
+  const std::string note = WaitingNote(State);
   if (!note.empty() && !Helps.NoPairTold) AddComment(CommentLine.Caption() + " " + note);
   Helps.NoPairTold = !note.empty();
 }

@@ -7,6 +7,8 @@ void TFgame::PieceTimerTimer() {
   // The piece timer has just started its next interval: the bar starts again from empty.
   followPieceTimer();
   const TickResult tick = Tick(State, PieceTimer.Interval(), GameRandom);
+  // A tile held back by the selection still counts down Balanced rules' drops.
+  Counters.Show(BalancedViewOf(State));
   if (tick.outcome == TickOutcome::Nothing) return;
   BuildPiecesToSurface();
   if (Ended()) {
@@ -22,6 +24,8 @@ void TFgame::PauseSurface(bool Pause) {
   const std::string comment = PauseGame(State, Pause);
   if (comment.empty()) return;
   AddComment(comment);
+  // A board never dealt has no game to continue.
+  if (State.Paused != Pause) return;
   if (Pause) {
     Pause1.Caption = "&Continue";
     runPieceTimer(false);

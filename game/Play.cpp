@@ -21,9 +21,12 @@ void TFgame::SurfaceMouseDown(platform::MouseButton, platform::Point at) {
   switch (click.outcome) {
     case ClickOutcome::Selected:
       selectTile(click);
+      // Holding the last open stack's tile keeps the next tile from falling: say so.
+      tellIfNoFreePair();
       break;
     case ClickOutcome::Deselected:
       restoreMarkerUnder();
+      if (Ended()) endGame();
       break;
     case ClickOutcome::PairRemoved:
     case ClickOutcome::Won:
@@ -33,6 +36,8 @@ void TFgame::SurfaceMouseDown(platform::MouseButton, platform::Point at) {
     case ClickOutcome::Nothing:
       break;
   }
+  // A click can let the next tile fall again, or stop it.
+  followPieceTimer();
 }
 
 void TFgame::selectTile(const ClickResult& click) {

@@ -53,9 +53,11 @@ void TFgame::showTiles() {
   PieceBar.FillColor = near ? kWarning : platform::colors::Silver;
   Ltiles.Invalidate();
   PieceBar.Invalidate();
+  Counters.Show(BalancedViewOf(State));
 }
 
-// The bar follows the piece timer while it runs and stands still while it is stopped.
+// The bar follows the piece timer while it runs, and stands still, empty, while it is stopped
+// or no tile can fall.
 void TFgame::runPieceTimer(bool run) {
   PieceTimer.SetEnabled(run);
   followPieceTimer();
@@ -65,6 +67,11 @@ void TFgame::runPieceTimer(bool run) {
 // all while the bar stands still or cannot be seen.
 void TFgame::followPieceTimer() {
   if (!PieceTimer.Enabled() || !Showing()) {
+    BarTimer.SetEnabled(false);
+    return;
+  }
+  if (!TileCanFall(State)) {
+    PieceBar.SetFill(0);
     BarTimer.SetEnabled(false);
     return;
   }

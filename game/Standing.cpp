@@ -6,6 +6,7 @@
 
 #include "game/GameWindow.h"
 #include "rules/DataFolder.h"
+#include "rules/RuleSet.h"
 #include "rules/Settings.h"
 #include "runtime/Errors.h"
 #include "services/DataModule.h"
@@ -26,7 +27,7 @@ std::string fileName(const std::string& path) {
 }  // namespace
 
 StatsKey TFgame::StatisticsKey() const {
-  return {LayoutName(State.LayoutFile), State.Difficulty, kClassicRules};
+  return {LayoutName(State.LayoutFile), State.Difficulty, RuleSetWord(State.Rules)};
 }
 
 void TFgame::recordStatistics() {

@@ -15,6 +15,9 @@ struct Cell {
   bool operator==(const Cell&) const = default;
 };
 
+// A set of cells of the grid, by [column 1..16][row 1..12].
+using CellSet = std::array<std::array<bool, kRows>, kColumns>;
+
 // A tile's place: its stack and its layer.
 struct TilePlace {
   int c = 0, r = 0, layer = 0;

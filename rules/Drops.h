@@ -16,3 +16,9 @@ std::optional<TilePlace> FindDropSpot(const BoardGrid& board, int headKind,
                                       std::optional<Cell> kept, Pcg32& random);
 // Whether any stack but the kept cell can take the head's tile, looking at every one.
 bool AnyStackCanTake(const BoardGrid& board, int headKind, std::optional<Cell> kept);
+
+// The empty cells of `ground` but the kept one, where a tile may start a new stack.
+int EmptyCellsOf(const BoardGrid& board, const CellSet& ground, std::optional<Cell> kept);
+// One of them drawn at random, the place the new stack's tile lands on; none when none is.
+std::optional<TilePlace> FindNewStackSpot(const BoardGrid& board, const CellSet& ground,
+                                          std::optional<Cell> kept, Pcg32& random);

@@ -22,6 +22,9 @@ void ClearGame(GameState& state) {
   state.KindCount = 0;
   state.MaxPieces = 0;
   state.End = GameEnd::None;
+  state.Footprint = {};
+  state.LowestCount = 0;
+  state.DropsSinceLow = 0;
 }
 
 namespace {
@@ -43,23 +46,59 @@ void DealLayout(GameState& state, const Layout& layout, Pcg32& random) {
   FixQueue(state.TileQueue, state.KindCount, random);
   Deal(layout, state.Board, state.TileQueue, state.KindCount, random);
   state.MaxPieces = MaxPiecesFor(layout.tileCount);
+  for (int c = 1; c <= kColumns; ++c)
+    for (int r = 1; r <= kRows; ++r) state.Footprint[c - 1][r - 1] = layout.Height(c, r) > 0;
+  state.LowestCount = state.PieceCount;
+  state.DropsSinceLow = 0;
   state.Paused = false;
   state.End = GameEnd::None;
   endIfStalled(state);
 }
 
+namespace {
+
+// The Balanced game as it was saved, not dealt afresh.
+void putBack(GameState& state, const BalancedPosition& position, std::int32_t tileCount) {
+  state.Board = position.board;
+  state.PieceCount = tileCount;
+  state.TileQueue = position.queue;
+  state.Footprint = position.footprint;
+  state.KindCount = position.kindCount;
+  state.MaxPieces = position.maxPieces;
+  state.LowestCount = position.lowestCount;
+  state.DropsSinceLow = position.dropsSinceLow;
+  state.Paused = false;
+  state.End = GameEnd::None;
+  endIfStalled(state);
+}
+
+}  // namespace
+
 void LoadSavedGame(GameState& state, const SavedGame& saved, Pcg32& random) {
   ClearGame(state);
   state.Difficulty = saved.difficulty;
-  DealLayout(state, saved.layout, random);
+  state.Rules = saved.balanced ? RuleSet::Balanced : RuleSet::Classic;
+  if (saved.balanced)
+    putBack(state, *saved.balanced, saved.layout.tileCount);
+  else
+    DealLayout(state, saved.layout, random);
   state.Score = saved.score;
   state.LayoutFile = saved.layoutFile;
   state.Seconds = saved.seconds;
 }
 
 SavedGame SnapshotOf(const GameState& state) {
-  return {LayoutOfBoard(state.Board, state.PieceCount), state.Score, state.LayoutFile,
-          state.Difficulty, state.Seconds};
+  SavedGame saved{LayoutOfBoard(state.Board, state.PieceCount),
+                  state.Score,
+                  state.LayoutFile,
+                  state.Difficulty,
+                  state.Seconds,
+                  std::nullopt};
+  if (state.Rules == RuleSet::Balanced)
+    saved.balanced =
+        BalancedPosition{state.Board,     state.TileQueue,   state.Footprint,    state.KindCount,
+                         state.MaxPieces, state.LowestCount, state.DropsSinceLow};
+  return saved;
 }
 
 bool NearLossLimit(const GameState& state) {
@@ -71,12 +110,41 @@ std::optional<Cell> KeptCell(const GameState& state) {
   return Cell{state.SelCol, state.SelRow};
 }
 
+namespace {
+
+bool canFall(const GameState& state, std::optional<Cell> kept) {
+  if (AnyStackCanTake(state.Board, state.TileQueue[0], kept)) return true;
+  return state.Rules == RuleSet::Balanced && EmptyCellsOf(state.Board, state.Footprint, kept) > 0;
+}
+
+}  // namespace
+
 bool TileCanFall(const GameState& state) {
-  return AnyStackCanTake(state.Board, state.TileQueue[0], KeptCell(state));
+  return canFall(state, KeptCell(state));
+}
+
+std::optional<TilePair> PlayablePair(const GameState& state) {
+  if (state.PieceSelected) {
+    const TilePlace selected = SelectedTile(state);
+    const int kind = state.Board(selected);
+    for (int r = 1; r <= kRows && kind != 0; ++r)
+      for (int c = 1; c <= kColumns; ++c) {
+        const int top = state.Board.TopLayer(c, r);
+        const TilePlace place{c, r, top};
+        if (top != 0 && place != selected && state.Board(place) == kind &&
+            !IsBlocked(state.Board, c, r, top))
+          return TilePair{selected, place};
+      }
+  }
+  return FindFreePair(state.Board);
 }
 
 bool IsStalled(const GameState& state) {
-  return !FindFreePair(state.Board) && !AnyStackCanTake(state.Board, state.TileQueue[0], {});
+  return state.Dealt() && !PlayablePair(state) && !canFall(state, std::nullopt);
+}
+
+int DropsLeft(const GameState& state) {
+  return std::max(0, NoProgressLimit(state.Difficulty) - state.DropsSinceLow);
 }
 
 namespace {
@@ -86,6 +154,10 @@ void removePair(GameState& state, TilePlace second, ClickResult& result) {
   state.Board(SelectedTile(state)) = 0;
   state.PieceSelected = false;
   state.PieceCount -= 2;
+  if (state.PieceCount < state.LowestCount) {
+    state.LowestCount = state.PieceCount;
+    state.DropsSinceLow = 0;
+  }
   result.points = PairPoints(state.Difficulty, state.PieceCount, state.Seconds);
   state.Score += result.points;
   result.comment = PairComment(state.PieceCount, result.points);
@@ -108,6 +180,8 @@ ClickResult ClickCell(GameState& state, Cell hit) {
   const auto endSelection = [&] {
     if (state.PieceSelected) result.outcome = ClickOutcome::Deselected;
     state.PieceSelected = false;
+    // Letting go of a hemmed-in tile can leave a game that can no longer change.
+    endIfStalled(state);
     return result;
   };
   const bool onBoard = hit.c >= 1 && hit.c <= kColumns && hit.r >= 1 && hit.r <= kRows;
@@ -130,19 +204,41 @@ ClickResult ClickCell(GameState& state, Cell hit) {
   return result;
 }
 
+namespace {
+
+// Where the head's tile falls: on a stack, or (Balanced) where no stack but the kept cell can
+// take it, on an empty cell of the footprint.
+std::optional<TilePlace> dropSpot(const GameState& state, Pcg32& random) {
+  const auto kept = KeptCell(state);
+  const int head = state.TileQueue[0];
+  if (auto spot = FindDropSpot(state.Board, head, kept, random)) return spot;
+  if (state.Rules != RuleSet::Balanced || AnyStackCanTake(state.Board, head, kept))
+    return std::nullopt;
+  return FindNewStackSpot(state.Board, state.Footprint, kept, random);
+}
+
+}  // namespace
+
 TickResult Tick(GameState& state, int intervalMs, Pcg32& random) {
   TickResult result;
-  if (state.Paused) return result;
+  if (state.Paused || !state.Dealt()) return result;
   state.Seconds += intervalMs / 1000;
-  const auto spot = FindDropSpot(state.Board, state.TileQueue[0], KeptCell(state), random);
+  // Held back only by the selection: Balanced counts it as a drop, so holding a tile cannot
+  // stop the game.
+  const bool heldBack = !TileCanFall(state) && canFall(state, std::nullopt);
+  const auto spot = dropSpot(state, random);
   if (spot) {
     state.Board(*spot) = TakeTile(state.TileQueue, state.KindCount, random);
     ++state.PieceCount;
     result.spot = *spot;
     result.outcome = TickOutcome::Dropped;
   }
+  if (spot || heldBack) ++state.DropsSinceLow;
+  const bool balanced = state.Rules == RuleSet::Balanced;
   if (state.PieceCount >= state.MaxPieces && spot)
     endGame(state, GameEnd::LostAtLimit);
+  else if (balanced && DropsLeft(state) == 0)
+    endGame(state, GameEnd::LostWithoutProgress);
   else if (IsStalled(state))
     endGame(state, GameEnd::LostStalled);
   if (state.Ended()) result.outcome = TickOutcome::Lost;
@@ -153,6 +249,7 @@ TickResult Tick(GameState& state, int intervalMs, Pcg32& random) {
 
 std::string PauseGame(GameState& state, bool pause) {
   if (!pause && state.Ended()) return "";
+  if (!pause && !state.Dealt()) return kNoGameComment;
   state.Paused = pause;
   return pause ? kPausedComment : kContinuesComment;
 }
@@ -160,7 +257,7 @@ std::string PauseGame(GameState& state, bool pause) {
 HintResult TakeHint(GameState& state) {
   HintResult result;
   if (state.Paused) return result;
-  result.pair = FindFreePair(state.Board);
+  result.pair = PlayablePair(state);
   if (!result.pair) {
     result.comment = NoPairHint(TileCanFall(state));
     return result;
@@ -172,7 +269,8 @@ HintResult TakeHint(GameState& state) {
   return result;
 }
 
-std::string NoFreePairNote(const GameState& state) {
-  if (FindFreePair(state.Board)) return "";
-  return NoPairComment(TileCanFall(state));
+std::string WaitingNote(const GameState& state) {
+  if (!state.Dealt()) return "";
+  if (!PlayablePair(state)) return NoPairComment(TileCanFall(state));
+  return TileCanFall(state) ? "" : kNoTileCanFallComment;
 }

@@ -65,3 +65,24 @@ std::string NoPairHint(bool tileCanFall) {
                      : "Hint: no pair is free. Let go of the selected tile so that the next can "
                        "fall.";
 }
+
+std::string NoProgressSentence(int limit) {
+  return "No new low for " + std::to_string(limit) + " drops: you lost";
+}
+
+std::string DropsLeftCaption(int dropsLeft) {
+  return "Drops left " + std::to_string(dropsLeft);
+}
+
+std::string LowestCaption(int lowest) {
+  return "Lowest " + std::to_string(lowest);
+}
+
+std::string RulesChoiceComment(RuleSet rules) {
+  return std::string(rules == RuleSet::Balanced ? "Balanced" : "Classic") +
+         " rules from the next deal";
+}
+
+std::string RulesOfDeal(RuleSet rules) {
+  return rules == RuleSet::Balanced ? " Balanced rules." : "";
+}

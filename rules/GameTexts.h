@@ -3,11 +3,25 @@
 #include <cstdint>
 #include <string>
 
+#include "rules/RuleSet.h"
+
 inline constexpr const char* kPausedComment = "The game is paused";
 inline constexpr const char* kContinuesComment = "The game continues";
 inline constexpr const char* kWinHeadline = "You win";
 inline constexpr const char* kLossSentence = "You lost";
 inline constexpr const char* kStalledSentence = "No pair is free and no tile can fall: you lost";
+inline constexpr const char* kNoGameComment = "There is no game to continue: start a new one";
+inline constexpr const char* kNoTileCanFallComment =
+    "No stack can take the next tile: it falls once a pair is taken.";
+// "Drops left 60" and "Lowest 74": Balanced rules' counters.
+std::string DropsLeftCaption(int dropsLeft);
+std::string LowestCaption(int lowest);
+// "Balanced rules from the next deal".
+std::string RulesChoiceComment(RuleSet rules);
+// What the comment at a deal adds for its rules: " Balanced rules." or nothing.
+std::string RulesOfDeal(RuleSet rules);
+// "No new low for 60 drops: you lost".
+std::string NoProgressSentence(int limit);
 
 std::string ScoreCaption(std::int32_t score);
 // "Tiles 73 / 145": the tiles on the board and the loss limit; empty with no game dealt.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -77,6 +78,10 @@ void WriteSavedGame(const std::string& path, const SavedGame& game, const std::s
   lines.push_back(storedLayoutPath(game.layoutFile, dataDir));
   lines.push_back(runtime::IntToStr(game.difficulty));
   lines.push_back(runtime::IntToStr(game.seconds));
+  if (game.balanced) {
+    lines.push_back(kBalancedMark);
+    std::ranges::copy(BalancedLines(*game.balanced), std::back_inserter(lines));
+  }
   WriteScrambledLines(path, lines);
 }
 
@@ -89,7 +94,6 @@ SavedGame ReadSavedGame(const std::string& path, const std::string& dataDir) {
 SavedGame ReadSavedGameBytes(std::string bytes, const std::string& path) {
   auto file = ScrambledFileReader::FromBytes(bytes);
   std::vector<std::string> lines;
-  // Lines after the 17th are not looked at.
   while (!file.Eof() && lines.size() < kLines) lines.push_back(file.ReadLn());
   if (lines.size() < kLines)
     RefusePlayFile(kKind, path,
@@ -107,6 +111,8 @@ SavedGame ReadSavedGameBytes(std::string bytes, const std::string& path) {
         "its difficulty is " + std::to_string(difficulty) + ", and difficulties run from 1 to 3");
   game.difficulty = static_cast<std::int8_t>(difficulty);
   game.seconds = NumberOfPlayFile(kKind, path, "its time in seconds", lines[16]);
+  if (!file.Eof() && file.ReadLn() == kBalancedMark)
+    game.balanced = ReadBalancedLines(file, game.layout, game.difficulty, path);
   return game;
 }
 

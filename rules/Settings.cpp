@@ -40,6 +40,11 @@ bool apply(Settings& settings, std::string_view key, std::string_view value) {
     if (theme) settings.theme = *theme;
     return theme.has_value();
   }
+  if (key == "rules") {
+    const auto rules = RuleSetNamed(value);
+    if (rules) settings.rules = *rules;
+    return rules.has_value();
+  }
   bool* setting = key == "music" ? &settings.music : key == "sound" ? &settings.sound : nullptr;
   const auto on = setting == nullptr ? std::nullopt : onOff(value);
   if (on) *setting = *on;
@@ -83,7 +88,8 @@ std::vector<std::string> SettingsLines(const Settings& settings) {
   auto word = [](bool on) { return on ? "on" : "off"; };
   return {std::string("music=") + word(settings.music),
           std::string("sound=") + word(settings.sound),
-          std::string("theme=") + themeWord(settings.theme)};
+          std::string("theme=") + themeWord(settings.theme),
+          std::string("rules=") + RuleSetWord(settings.rules)};
 }
 
 void WriteSettingsFile(const std::string& path, const Settings& settings) {

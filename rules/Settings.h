@@ -1,9 +1,10 @@
 #pragma once
 // The player's settings file: plain `key=value` lines ("music=on", "sound=off",
-// "theme=hieroglyphs").
+// "theme=hieroglyphs", "rules=balanced").
 #include <string>
 #include <vector>
 
+#include "rules/RuleSet.h"
 #include "runtime/TextFile.h"
 
 enum class Theme { Standard, Hieroglyphs };
@@ -12,6 +13,8 @@ struct Settings {
   bool music = true;  // the menu and game music
   bool sound = true;  // the click of the board
   Theme theme = Theme::Standard;
+  // The rules of the next deal.
+  RuleSet rules = RuleSet::Classic;
   bool operator==(const Settings&) const = default;
 };
 

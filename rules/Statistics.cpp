@@ -166,6 +166,9 @@ void MergeResult(std::vector<LayoutStats>& rows, const GameResult& result) {
     case GameEnd::LostAtLimit:
       ++row.lostAtLimit;
       break;
+    case GameEnd::LostWithoutProgress:
+      ++row.lostWithoutProgress;
+      break;
     case GameEnd::LostStalled:
     case GameEnd::None:
       ++row.lostStalled;

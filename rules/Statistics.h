@@ -10,7 +10,7 @@
 #include "rules/GameState.h"
 #include "runtime/TextFile.h"
 
-// The rule set a game was played by, as the file names it.
+// The rule set a game was played by, as the file names it (RuleSetWord).
 inline constexpr const char* kClassicRules = "classic";
 
 struct StatsKey {

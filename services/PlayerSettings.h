@@ -22,6 +22,8 @@ class PlayerSettings {
   void SetSound(bool on) { current_.sound = on; }
   ::Theme Theme() const { return current_.theme; }
   void SetTheme(::Theme theme) { current_.theme = theme; }
+  RuleSet Rules() const { return current_.rules; }
+  void SetRules(RuleSet rules) { current_.rules = rules; }
   // Writes the switches to the file read at start-up, through the safe writer.
   void Save() const;
 

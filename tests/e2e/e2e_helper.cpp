@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "rules/GameState.h"
+#include "rules/LayoutFile.h"
 #include "rules/ScrambledLines.h"
 
 namespace {
@@ -25,6 +27,19 @@ int writeLowScores(const std::string& path) {
     lines.push_back(std::to_string(10 - place));
   }
   WriteScrambledLines(path, lines);
+  return 0;
+}
+
+// A Balanced game of the layout at Master, one drop short of being lost without progress.
+int writeBalancedSave(const std::string& path, const std::string& layoutFile) {
+  GameState state;
+  Pcg32 random(7);
+  state.Rules = RuleSet::Balanced;
+  state.Difficulty = 3;
+  state.LayoutFile = layoutFile;
+  DealLayout(state, ReadLayout(layoutFile), random);
+  state.DropsSinceLow = NoProgressLimit(3) - 1;
+  WriteSavedGame(path, SnapshotOf(state));
   return 0;
 }
 
@@ -75,6 +90,8 @@ int main(int argc, char** argv) {
     if (argc == 5 && std::strcmp(argv[1], "write-layout") == 0)
       return writeLayout(argv[2], argv[3], argv[4]);
     if (argc == 3 && std::strcmp(argv[1], "read-scores") == 0) return readScores(argv[2]);
+    if (argc == 4 && std::strcmp(argv[1], "write-balanced-save") == 0)
+      return writeBalancedSave(argv[2], argv[3]);
     if (argc == 3 && std::strcmp(argv[1], "edge-energy") == 0) return edgeEnergy(argv[2]);
     if (argc == 3 && std::strcmp(argv[1], "write-low-scores") == 0) return writeLowScores(argv[2]);
   } catch (const std::exception& error) {

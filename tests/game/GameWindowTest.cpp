@@ -110,7 +110,8 @@ TEST_F(GameWindow, TicksDropTilesOnlyWhereTheRulesAllow) {
       const std::string said = "There is now " + std::to_string(before + 1) +
                                " Pieces on the board. " + std::to_string(game().State.Seconds) +
                                " Seconds elapsed.";
-      EXPECT_EQ(Comment(), said) << c.name;
+      // A drop that leaves no stack for the next tile adds a word (see RulesWindow).
+      EXPECT_TRUE(Comment().starts_with(said)) << c.name << ": " << Comment();
     } else {
       EXPECT_EQ(Comment(), comment) << c.name;
     }

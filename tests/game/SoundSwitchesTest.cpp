@@ -45,7 +45,7 @@ TEST_F(SoundSwitches, SilenceAtOnceAndOutliveARestart) {
   media->log.clear();
   t.Click(300, 300);
   EXPECT_FALSE(heard(*media, "Click.wav"));
-  EXPECT_EQ(runtime::ReadWholeFile(settingsFile()), "music=off\r\nsound=off\r\ntheme=standard\r\n");
+  EXPECT_EQ(runtime::ReadWholeFile(settingsFile()), "music=off\r\nsound=off\r\ntheme=standard\r\nrules=classic\r\n");
 
   game().Mainmenu1.Click();
   EXPECT_FALSE(media->IsPlaying(Music("Spanish ladies.mid")));
@@ -109,7 +109,7 @@ TEST_F(SoundSwitches, TheThemeIsTickedAndOutlivesARestart) {
   EXPECT_FALSE(game().Standard1.Checked);
   EXPECT_TRUE(game().Hieroglyphs1.Checked);
   EXPECT_EQ(runtime::ReadWholeFile(settingsFile()),
-            "music=on\r\nsound=on\r\ntheme=hieroglyphs\r\n");
+            "music=on\r\nsound=on\r\ntheme=hieroglyphs\r\nrules=classic\r\n");
 
   TestApp next;
   next.app().SetMedia(std::make_unique<platform::HeadlessMediaBackend>());

@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <thread>
@@ -18,6 +17,7 @@
 #include "rules/GameState.h"
 #include "support/StateBot.h"
 #include "support/StateInvariants.h"
+#include "support/StyleBots.h"
 
 namespace {
 
@@ -27,14 +27,15 @@ int gamesToPlay() {
 }
 
 struct Figures {
-  long games = 0, won = 0, lostAtLimit = 0, lostStalled = 0, events = 0, loads = 0, restarts = 0,
-       hints = 0;
+  long games = 0, won = 0, lostAtLimit = 0, lostStalled = 0, lostWithoutProgress = 0, events = 0,
+       loads = 0, restarts = 0, hints = 0;
 
   Figures& operator+=(const Figures& other) {
     games += other.games;
     won += other.won;
     lostAtLimit += other.lostAtLimit;
     lostStalled += other.lostStalled;
+    lostWithoutProgress += other.lostWithoutProgress;
     events += other.events;
     loads += other.loads;
     restarts += other.restarts;
@@ -44,24 +45,12 @@ struct Figures {
 
   void Count(GameEnd end) {
     ++games;
-    ++(end == GameEnd::Won ? won : end == GameEnd::LostAtLimit ? lostAtLimit : lostStalled);
+    ++(end == GameEnd::Won           ? won
+       : end == GameEnd::LostAtLimit ? lostAtLimit
+       : end == GameEnd::LostStalled ? lostStalled
+                                     : lostWithoutProgress);
   }
 };
-
-struct LayoutFile {
-  std::string path;
-  Layout layout;
-};
-
-std::vector<LayoutFile> shippedLayouts() {
-  std::vector<LayoutFile> layouts;
-  for (const auto& entry :
-       std::filesystem::directory_iterator(std::string(QUORVEL_SOURCE_DIR) + "/data/Layout"))
-    if (entry.path().extension() == ".slo")
-      layouts.push_back({entry.path().string(), ReadLayout(entry.path().string())});
-  std::ranges::sort(layouts, {}, &LayoutFile::path);
-  return layouts;
-}
 
 // Far more events than any game needs: a game still running after them never ends.
 constexpr int kMaxEvents = 100000;
@@ -73,8 +62,10 @@ class Player {
   Figures figures;
 
  protected:
-  void deal(const LayoutFile& file, int difficulty, std::uint64_t seed) {
+  void deal(const LayoutFile& file, int difficulty, std::uint64_t seed,
+            RuleSet rules = RuleSet::Classic) {
     state_ = {};
+    state_.Rules = rules;
     seed_ = seed;
     deal_.Seed(seed);
     state_.LayoutFile = file.path;
@@ -144,7 +135,8 @@ class RestlessPlayer : public Player {
     events_.Seed(seed, 7);
     saved_.reset();
     restarted_ = false;
-    deal(file, difficulty, seed);
+    // Every other game under Balanced rules.
+    deal(file, difficulty, seed, seed % 2 == 0 ? RuleSet::Classic : RuleSet::Balanced);
     for (int event = 0; event < kMaxEvents && !state_.Ended() && !broken_; ++event) {
       const int roll = events_.Random(100);
       if (state_.Paused) {
@@ -199,7 +191,7 @@ class RestlessPlayer : public Player {
     ++figures.hints;
     if (!whole("a hint")) return;
     EXPECT_EQ(state_.Score, score - hint.cost);
-    EXPECT_EQ(hint.pair.has_value(), FindFreePair(state_).has_value());
+    EXPECT_EQ(hint.pair.has_value(), PlayablePair(state_).has_value());
   }
 
   void saveOrLoad() {
@@ -243,7 +235,7 @@ Figures playShared(long games, Play play) {
 }
 
 TEST(GameSoak, EveryGameEndsAndEveryTransitionLeavesTheStateWhole) {
-  const auto layouts = shippedLayouts();
+  const auto layouts = ShippedLayouts();
   ASSERT_FALSE(layouts.empty());
   const long games = gamesToPlay();
   const Figures figures =
@@ -254,10 +246,12 @@ TEST(GameSoak, EveryGameEndsAndEveryTransitionLeavesTheStateWhole) {
       });
   std::cout << "soak: " << figures.games << " games, " << figures.won << " won, "
             << figures.lostAtLimit << " lost at the limit, " << figures.lostStalled
-            << " lost stalled, " << figures.events << " events checked\n";
+            << " lost stalled, " << figures.lostWithoutProgress << " lost without progress, "
+            << figures.events << " events checked\n";
   EXPECT_EQ(figures.games, games) << "every game ended, won or lost";
   EXPECT_GT(figures.won, 0) << "the bot wins some games";
   EXPECT_GT(figures.lostAtLimit + figures.lostStalled, 0) << "the timer wins some games";
+  EXPECT_GT(figures.lostWithoutProgress, 0) << "Balanced games end without progress";
   EXPECT_GT(figures.loads, 0) << "saved games were loaded";
   EXPECT_GT(figures.restarts, 0) << "games were restarted";
   EXPECT_GT(figures.hints, 0) << "hints were taken";
@@ -284,7 +278,7 @@ class SteadyPlayer : public Player {
 };
 
 TEST(GameSoak, ASteadyPlayerEndsEveryGameAndShowsHowHardEachDifficultyIs) {
-  const auto layouts = shippedLayouts();
+  const auto layouts = ShippedLayouts();
   ASSERT_FALSE(layouts.empty());
   constexpr long kDeals = 100;  // of each layout at each difficulty
   for (int difficulty = 1; difficulty <= 3; ++difficulty) {

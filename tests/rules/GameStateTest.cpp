@@ -207,18 +207,64 @@ TEST(GameState, KeepsOffTheSelectedCellOnlyWhileATileIsSelected) {
   const TickResult kept = Tick(state, 7000, random);
   EXPECT_EQ(kept.outcome, TickOutcome::Nothing) << "only the selected tile's cell could take it";
   EXPECT_FALSE(state.Ended()) << "the player can let it go";
-  EXPECT_EQ(NoFreePairNote(state),
+  EXPECT_EQ(WaitingNote(state),
             "No free pair: let go of the selected tile so that the next can fall.");
   EXPECT_EQ(TakeHint(state).comment,
             "Hint: no pair is free. Let go of the selected tile so that the next can fall.");
   ClickCell(state, {1, 1});
-  EXPECT_EQ(NoFreePairNote(state), "No free pair: wait for the next tile.");
+  EXPECT_EQ(WaitingNote(state), "No free pair: wait for the next tile.");
   EXPECT_EQ(TakeHint(state).comment, "Hint: no pair is free. Wait for the next tile.");
   const TickResult freed = Tick(state, 7000, random);
   EXPECT_EQ(freed.outcome, TickOutcome::Dropped);
   EXPECT_EQ(freed.spot.c, 1);
   EXPECT_EQ(freed.spot.layer, 2);
-  EXPECT_EQ(NoFreePairNote(state), "") << "both tops are now of kind 3";
+  EXPECT_EQ(WaitingNote(state), "No stack can take the next tile: it falls once a pair is taken.")
+      << "both tops are now of kind 3, as is the next tile";
+}
+
+// The selected tile is hemmed in by two full stacks after its selection; its twin lies free
+// in column 1, and the queue's head is of their face, so no stack can take a tile.
+TEST(GameState, AHemmedInSelectionStillPairsSoTheGameIsNotStalled) {
+  Pcg32 random(2);
+  GameState state = GameOn({{5, 3, 1, 3}, {1, 3, 1, 8}, {1, 3, 2, 3}});
+  ClickCell(state, {5, 3});
+  for (int l = 1; l <= kLayers; ++l) {
+    state.Board(4, 3, l) = 5 + l;
+    state.Board(6, 3, l) = 10 + l;
+  }
+  state.PieceCount = 13;
+  ASSERT_TRUE(IsBlocked(state.Board, 5, 3, 1));
+  EXPECT_FALSE(IsStalled(state));
+  EXPECT_EQ(WaitingNote(state), "No stack can take the next tile: it falls once a pair is taken.");
+  const HintResult hint = TakeHint(state);
+  ASSERT_TRUE(hint.pair);
+  EXPECT_EQ(hint.pair->first, (TilePlace{5, 3, 1}));
+  EXPECT_EQ(hint.pair->second, (TilePlace{1, 3, 2}));
+  EXPECT_EQ(Tick(state, 7000, random).outcome, TickOutcome::Nothing);
+  EXPECT_FALSE(state.Ended());
+  GameState letGo = state;
+  EXPECT_EQ(ClickCell(state, {1, 3}).outcome, ClickOutcome::PairRemoved);
+  EXPECT_EQ(BrokenInvariant(state), "");
+  // Let go instead, the hemmed-in tile pairs no more and nothing can change: lost.
+  EXPECT_EQ(ClickCell(letGo, {5, 3}).outcome, ClickOutcome::Deselected);
+  EXPECT_EQ(letGo.End, GameEnd::LostStalled);
+  EXPECT_EQ(BrokenInvariant(letGo), "");
+}
+
+// A Restart whose layout has gone leaves a cleared board: no game, so nothing to lose.
+TEST(GameState, ABoardNeverDealtIsNeverLostAndStaysPaused) {
+  Pcg32 random(1);
+  GameState state;
+  ClearGame(state);
+  state.Paused = true;
+  EXPECT_FALSE(IsStalled(state));
+  EXPECT_EQ(PauseGame(state, false), "There is no game to continue: start a new one");
+  EXPECT_TRUE(state.Paused);
+  state.Paused = false;
+  EXPECT_EQ(Tick(state, 7000, random).outcome, TickOutcome::Nothing);
+  EXPECT_FALSE(state.Ended());
+  EXPECT_EQ(state.Seconds, 0);
+  EXPECT_EQ(WaitingNote(state), "");
 }
 
 TEST(GameState, PausesAndContinuesButAnEndedGameStaysPaused) {

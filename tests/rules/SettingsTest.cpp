@@ -48,6 +48,11 @@ TEST(SettingsFile, EachDamagedOrUnknownLineIsIgnoredAndTheOthersStillCount) {
        "theme=Hieroglyphs\r\ntheme=\r\n",
        {true, true, kStandard},
        {"line 1: theme=Hieroglyphs", "line 2: theme="}},
+      {"the rules", "rules=balanced\r\n", {true, true, kStandard, RuleSet::Balanced}, {}},
+      {"unknown rules keep Classic",
+       "rules=Balanced\r\nrules=easy\r\n",
+       {true, true, kStandard, RuleSet::Classic},
+       {"line 1: rules=Balanced", "line 2: rules=easy"}},
   };
   for (const auto& test : cases) {
     const SettingsRead read = readBytes(test.bytes);
@@ -60,14 +65,14 @@ TEST(SettingsFile, WhatIsWrittenIsReadBack) {
   TempDir dir;
   for (const Settings settings :
        {Settings{true, true, kStandard}, Settings{false, true, kGlyphs},
-        Settings{true, false, kStandard}, Settings{false, false, kGlyphs}}) {
+        Settings{true, false, kStandard}, Settings{false, false, kGlyphs, RuleSet::Balanced}}) {
     WriteSettingsFile(dir.path() + "Settings.txt", settings);
     const SettingsRead read = ReadSettingsFile(dir.path() + "Settings.txt");
     EXPECT_EQ(read.settings, settings);
     EXPECT_TRUE(read.ignored.empty());
   }
   EXPECT_EQ(ReadFileBytes(dir.path() + "Settings.txt"),
-            "music=off\r\nsound=off\r\ntheme=hieroglyphs\r\n");
+            "music=off\r\nsound=off\r\ntheme=hieroglyphs\r\nrules=balanced\r\n");
 }
 
 }  // namespace

@@ -32,19 +32,20 @@ StatsRead readLines(const Lines& lines) {
 }
 
 TEST(Statistics, MergingGamesKeepsEveryFigure) {
-  const auto rows = played({game(GameEnd::Won, 1275, 400, "2026-12-14"),
-                            game(GameEnd::Won, 3040, 350, "2026-12-15"),
-                            game(GameEnd::LostAtLimit, 3900, 90, "2026-12-15"),
-                            game(GameEnd::Won, 800, 520, "2026-12-16"),
-                            game(GameEnd::LostStalled, 10, 30, "2026-12-16")});
+  const auto rows = played(
+      {game(GameEnd::Won, 1275, 400, "2026-12-14"), game(GameEnd::Won, 3040, 350, "2026-12-15"),
+       game(GameEnd::LostAtLimit, 3900, 90, "2026-12-15"),
+       game(GameEnd::Won, 800, 520, "2026-12-16"), game(GameEnd::LostStalled, 10, 30, "2026-12-16"),
+       game(GameEnd::LostWithoutProgress, 20, 60, "2026-12-16")});
   ASSERT_EQ(rows.size(), 1u);
   const LayoutStats& row = rows[0];
   EXPECT_EQ(row.key, kArena);
-  EXPECT_EQ(row.played, 5);
+  EXPECT_EQ(row.played, 6);
   EXPECT_EQ(row.won, 3);
   EXPECT_EQ(row.lostAtLimit, 1);
   EXPECT_EQ(row.lostStalled, 1);
-  EXPECT_EQ(WinPercent(row), 60);
+  EXPECT_EQ(row.lostWithoutProgress, 1);
+  EXPECT_EQ(WinPercent(row), 50);
   EXPECT_EQ(row.bestScore, 3900) << "a lost game's score counts as well";
   EXPECT_EQ(row.bestWinSeconds, 350) << "a lost game's shorter time does not";
   EXPECT_EQ(row.currentRun, 0);

@@ -72,6 +72,9 @@ std::string BrokenInvariant(const GameState& state) {
   if (!state.Ended() && state.PieceCount > state.MaxPieces)
     return "PieceCount " + std::to_string(state.PieceCount) + " is past the loss limit " +
            std::to_string(state.MaxPieces) + " and the game goes on";
+  if (state.Rules == RuleSet::Balanced &&
+      state.LowestCount < state.PieceCount - state.DropsSinceLow)
+    return "more tiles than the lowest count and the drops since allow";
   if (state.Score < 0) return "Score " + std::to_string(state.Score) + " is below 0";
   if (!state.Ended()) return IsStalled(state) ? "a game that can no longer change goes on" : "";
   if (!state.Paused) return "an ended game is not paused";
@@ -82,5 +85,8 @@ std::string BrokenInvariant(const GameState& state) {
            std::to_string(state.MaxPieces);
   if (state.End == GameEnd::LostStalled && !IsStalled(state))
     return "lost by a stall, yet the game could still change";
+  if (state.End == GameEnd::LostWithoutProgress &&
+      (state.Rules != RuleSet::Balanced || DropsLeft(state) > 0))
+    return "lost without progress with " + std::to_string(DropsLeft(state)) + " drops left";
   return "";
 }
