@@ -201,6 +201,46 @@ INSTANTIATE_TEST_SUITE_P(Writers, CrashInjection, ::testing::ValuesIn(kWriters),
 
 namespace {
 
+// Runs `programs` processes that start together, each doing work(program); the last one
+// dies (die()) at step `killedAt` of its writes. Gives each process's wait status, in order.
+std::vector<int> RunAtOnce(int programs, std::size_t killedAt, const std::function<void()>& die,
+                           const std::function<void(int)>& work) {
+  int start[2];
+  if (pipe(start) != 0) throw std::runtime_error("no pipe");
+  std::vector<pid_t> children;
+  for (int program = 0; program < programs; ++program) {
+    const pid_t child = fork();
+    if (child < 0) throw std::runtime_error("no fork");
+    if (child == 0) {
+      close(start[1]);
+      char go = 0;
+      if (read(start[0], &go, 1) != 0) _exit(3);
+      std::size_t steps = 0;
+      if (program == programs - 1) {
+        runtime::SetWriteFaultHook([&](WriteStep) {
+          if (steps++ == killedAt) die();
+        });
+      }
+      try {
+        work(program);
+      } catch (...) {
+        _exit(2);
+      }
+      _exit(0);
+    }
+    children.push_back(child);
+  }
+  close(start[0]);
+  close(start[1]);  // all start together
+  std::vector<int> statuses;
+  for (const pid_t child : children) {
+    int status = 0;
+    if (waitpid(child, &status, 0) != child) throw std::runtime_error("lost a child");
+    statuses.push_back(status);
+  }
+  return statuses;
+}
+
 // Programs that enter scores into one table at the same moment, each under the lock: every
 // entry is kept, and one killed in the middle of its write leaves the others theirs.
 TEST(TableEntries, ProgramsEnteringAtOnceKeepEveryEntry) {
@@ -212,40 +252,16 @@ TEST(TableEntries, ProgramsEnteringAtOnceKeepEveryEntry) {
   // The last program is killed at each of its steps in turn, the lock held.
   for (std::size_t killedAt = 0; killedAt < 2 * kPlaces + 3; killedAt += 5) {
     WriteScoreFile(table, aTable(false));
-    int start[2];
-    ASSERT_EQ(pipe(start), 0);
-    std::vector<pid_t> children;
-    for (int program = 0; program < kPrograms; ++program) {
-      const pid_t child = fork();
-      ASSERT_GE(child, 0);
-      if (child == 0) {
-        close(start[1]);
-        char go = 0;
-        if (read(start[0], &go, 1) != 0) _exit(3);
-        const bool killed = program == kPrograms - 1;
-        std::size_t steps = 0;
-        if (killed) {
-          runtime::SetWriteFaultHook([&](WriteStep) {
-            if (steps++ == killedAt) _exit(0);
-          });
-        }
-        try {
+    const auto statuses = RunAtOnce(
+        kPrograms, killedAt, [] { _exit(0); },
+        [&](int program) {
           RecordEntries(table, lock, {{"Winner " + std::to_string(program), 500 + program}},
                         aTable(false));
-        } catch (...) {
-          _exit(2);
-        }
-        _exit(killed ? 1 : 0);
-      }
-      children.push_back(child);
-    }
-    close(start[0]);
-    close(start[1]);  // all start together
-    for (const pid_t child : children) {
-      int status = 0;
-      ASSERT_EQ(waitpid(child, &status, 0), child);
+        });
+    for (int program = 0; program < kPrograms; ++program) {
+      const int status = statuses[program];
       EXPECT_TRUE(WIFEXITED(status)) << "killed at " << killedAt << ", signal " << WTERMSIG(status);
-      if (child != children.back()) {
+      if (program + 1 < kPrograms) {
         EXPECT_EQ(WEXITSTATUS(status), 0) << "killed at " << killedAt;
       }
     }
@@ -282,37 +298,12 @@ TEST(StatisticsEntries, ProgramsEndingGamesAtOnceKeepEveryGame) {
   // The last program is killed at each step of its write in turn, the lock held.
   for (std::size_t killedAt = 0; killedAt < 5; ++killedAt) {
     runtime::WriteLines(file, StatisticsLines(someStatistics(false)));
-    int start[2];
-    ASSERT_EQ(pipe(start), 0);
-    std::vector<pid_t> children;
+    const auto statuses = RunAtOnce(
+        kPrograms, killedAt, [] { kill(getpid(), SIGKILL); },
+        [&](int program) { RecordResults(file, lock, {resultOf(program)}); });
     for (int program = 0; program < kPrograms; ++program) {
-      const pid_t child = fork();
-      ASSERT_GE(child, 0);
-      if (child == 0) {
-        close(start[1]);
-        char go = 0;
-        if (read(start[0], &go, 1) != 0) _exit(3);
-        std::size_t steps = 0;
-        if (program == kPrograms - 1) {
-          runtime::SetWriteFaultHook([&](WriteStep) {
-            if (steps++ == killedAt) kill(getpid(), SIGKILL);
-          });
-        }
-        try {
-          RecordResults(file, lock, {resultOf(program)});
-        } catch (...) {
-          _exit(2);
-        }
-        _exit(0);
-      }
-      children.push_back(child);
-    }
-    close(start[0]);
-    close(start[1]);  // all start together
-    for (const pid_t child : children) {
-      int status = 0;
-      ASSERT_EQ(waitpid(child, &status, 0), child);
-      if (child == children.back()) {
+      const int status = statuses[program];
+      if (program + 1 == kPrograms) {
         EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "at " << killedAt;
       } else {
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "killed at " << killedAt;
