@@ -28,9 +28,9 @@ click 497 295
 classic=$(shot classic "$dialog")
 
 click 20 8                         # Game, Rules, Balanced; then Restart deals by them
-point 40 200
-point 230 200
-click 230 220
+point 40 240
+point 230 240
+click 230 260
 xdotool key --window "$window" F5
 balanced=$(shot balanced "$classic")
 cp "$balanced" "$work/balanced-deal.png"
@@ -70,13 +70,6 @@ xdotool key --window "$window" F3
 again=$(shot loading-again "$loaded")
 click 200 188
 click 573 191
-lost=""
-for _ in $(seq 40); do
-  sleep 0.25
-  import -window root "$work/lost.png"
-  awk -v b="$(brightest_at "$work/lost.png" 214 197)" 'BEGIN { exit !(b == 0) }' &&
-    awk -v b="$(brightest_at "$work/lost.png" 578 197)" 'BEGIN { exit !(b == 0) }' &&
-    { lost=yes; break; }
-done
-[ -n "$lost" ] || fail "the game one drop short of its limit was not lost"
+lost=$(shot_when lost message_shown)
+message_shown "$lost" || fail "the game one drop short of its limit was not lost"
 echo "PASS"
