@@ -48,8 +48,9 @@ void TFgame::StartGame(const std::string& layoutFile, int difficulty) {
 // The save was read and checked whole: its stacks deal as a layout file's would.
 void TFgame::RestoreGame(const SavedGame& saved) {
   FormatSurface();
-  // A save keeps no number: the stacks deal afresh, and the drops follow a number of their own.
-  GameNumber = 0;
+  // A Classic save keeps no number: its stacks deal afresh. The drops after any load follow a
+  // generator of their own, as the saved one's state is not kept.
+  GameNumber = saved.balanced ? saved.balanced->gameNumber : 0;
   GameRandom = GeneratorOfGame(DrawGameNumber(Generator));
   LoadSavedGame(State, saved, GameRandom);
   showScore();
@@ -58,8 +59,15 @@ void TFgame::RestoreGame(const SavedGame& saved) {
   PauseSurface(false);
   Show();
   BuildPiecesToSurface();
-  AddComment(LoadedComment(State.LayoutFile, State.Difficulty) + RulesOfDeal(State.Rules));
+  AddComment(LoadedComment(State.LayoutFile, State.Difficulty) + RulesOfDeal(State.Rules) +
+             (GameNumber == 0 ? "" : " " + GameNumberComment(GameNumber)));
   if (Ended()) endGame();
+}
+
+SavedGame TFgame::Snapshot() const {
+  SavedGame saved = SnapshotOf(State);
+  if (saved.balanced) saved.balanced->gameNumber = GameNumber;
+  return saved;
 }
 
 void TFgame::showScore() {

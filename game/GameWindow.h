@@ -116,7 +116,8 @@ class TFgame : public platform::Form {
   // a saved game, read and checked, and what a save keeps. The first two show the window.
   void StartGame(const std::string& layoutFile, int difficulty);
   void RestoreGame(const SavedGame& saved);
-  SavedGame Snapshot() const { return SnapshotOf(State); }
+  // A Balanced save keeps the game's number too.
+  SavedGame Snapshot() const;
   // The statistics row the game in hand counts in.
   StatsKey StatisticsKey() const;
   // The application losing and regaining activation while the window shows.

@@ -3,6 +3,7 @@
 #include <sstream>
 #include <string_view>
 
+#include "rules/GameNumber.h"
 #include "rules/LayoutFile.h"
 #include "rules/RuleSet.h"
 #include "rules/ScrambledLines.h"
@@ -13,6 +14,7 @@ namespace {
 constexpr std::string_view kFaceDigits = "0123456789abcdefghijklmnopqrstuvwxyz";
 constexpr std::string_view kOffFootprint = "-----";
 constexpr LayoutUse kKind = LayoutUse::SavedGame;
+constexpr std::string_view kNumberWord = "Game ";
 
 std::string rowLine(const BalancedPosition& position, int r) {
   std::string line;
@@ -71,6 +73,8 @@ std::vector<std::string> BalancedLines(const BalancedPosition& position) {
   std::string queue;
   for (const std::int8_t kind : position.queue) queue += kFaceDigits[kind];
   lines.push_back(queue);
+  if (position.gameNumber != 0)
+    lines.push_back(std::string(kNumberWord) + std::to_string(position.gameNumber));
   return lines;
 }
 
@@ -111,5 +115,14 @@ BalancedPosition ReadBalancedLines(ScrambledFileReader& file, const Layout& stac
   for (int i = 0; i < kQueueLength; ++i)
     position.queue[i] =
         static_cast<std::int8_t>(read.face(queue[i], position.kindCount, false, "in its queue"));
+  // Saves made before games had numbers end here.
+  const std::string number = read.line();
+  if (number.empty()) return position;
+  const auto parsed = number.starts_with(kNumberWord)
+                          ? ParseGameNumber(std::string_view(number).substr(kNumberWord.size()))
+                          : std::nullopt;
+  if (!parsed)
+    read.refuse("has '" + runtime::ShortQuote(number) + "' where its game number belongs");
+  position.gameNumber = *parsed;
   return position;
 }

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "rules/SaveFile.h"
 #include "rules/Statistics.h"
 #include "runtime/TextFile.h"
 #include "support/GameFixture.h"
@@ -63,6 +64,21 @@ TEST_F(RulesWindow, ABalancedGameWithoutProgressSaysSo) {
   ASSERT_EQ(onDisk.rows.size(), 1u);
   EXPECT_EQ(onDisk.rows[0].key, (StatsKey{"Pyramid", 2, "balanced"}));
   EXPECT_EQ(onDisk.rows[0].lostWithoutProgress, 1);
+}
+
+TEST_F(RulesWindow, ABalancedSaveKeepsTheGamesNumber) {
+  game().Balanced1.Click();
+  StartGame(Pyramid(), 2);
+  const std::uint32_t number = game().GameNumber;
+  ASSERT_NE(number, 0u);
+  const std::string path = dir.path() + "Saves/b.sav";
+  WriteSavedGame(path, game().Snapshot());
+  StartGame(Pyramid(), 2);
+  game().RestoreGame(ReadSavedGame(path));
+  EXPECT_EQ(game().GameNumber, number);
+  EXPECT_EQ(Comment(),
+            "The game has been loaded(Pyramid.slo. Difficulty 2/3.) Balanced rules. Game " +
+                std::to_string(number) + ".");
 }
 
 // A free pair of the next tile's face on two stacks, two full stacks, and one stack that

@@ -153,10 +153,15 @@ TEST(BalancedRules, ASaveLoadsBackAsTheSameGameWithItsFacesQueueAndCounters) {
   ASSERT_FALSE(state.Ended());
   ASSERT_GT(state.DropsSinceLow, 0);
   const std::string path = dir.path() + "b.sav";
-  WriteSavedGame(path, SnapshotOf(state));
+  SavedGame snapshot = SnapshotOf(state);
+  snapshot.balanced->gameNumber = 48213;
+  WriteSavedGame(path, snapshot);
   GameState loaded;
   Pcg32 random(99);
-  LoadSavedGame(loaded, ReadSavedGame(path), random);
+  const SavedGame read = ReadSavedGame(path);
+  ASSERT_TRUE(read.balanced);
+  EXPECT_EQ(read.balanced->gameNumber, 48213u);
+  LoadSavedGame(loaded, read, random);
   EXPECT_EQ(loaded.Rules, RuleSet::Balanced);
   EXPECT_TRUE(std::ranges::equal(loaded.Board.Cells(), state.Board.Cells()));
   EXPECT_EQ(loaded.TileQueue, state.TileQueue);
@@ -196,6 +201,11 @@ TEST(BalancedRules, ADamagedBalancedPartIsRefusedNeverMisread) {
     lines[line - 1] = text;
     return lines;
   };
+  const auto plus = [&](const std::string& text) {
+    auto lines = good;
+    lines.push_back(text);
+    return lines;
+  };
   const std::string part = "The saved game " + path + " cannot be played: its Balanced part ";
   std::string wrongFace = good[19];
   wrongFace[0] = 'z';
@@ -216,6 +226,10 @@ TEST(BalancedRules, ADamagedBalancedPartIsRefusedNeverMisread) {
        "The saved game " + path +
            " cannot be played: its lowest tile count is 'x', not a whole number"},
       {"a short queue", with(32, "123"), part + "has no queue of 30 faces"},
+      {"a number out of range", plus("Game 0"),
+       part + "has 'Game 0' where its game number belongs"},
+      {"a line that is no number", plus("Gamer 12"),
+       part + "has 'Gamer 12' where its game number belongs"},
   };
   for (const auto& test : cases) {
     WriteScrambledLines(path, test.lines);
