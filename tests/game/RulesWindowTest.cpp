@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "rules/GameNumber.h"
 #include "rules/SaveFile.h"
 #include "rules/Statistics.h"
 #include "runtime/TextFile.h"
@@ -93,6 +94,9 @@ TEST_F(RulesWindow, TheDropBarStandsStillWhileNoTileCanFallAndSaysWhy) {
   }
   SetBoard(tiles);
   game().State.TileQueue.fill(4);
+  // A drop tries 1000 random cells, so one free stack of 192 cells is missed one time in 200:
+  // a fixed game's generator makes the first drop land.
+  game().GameRandom = GeneratorOfGame(1);
   t.app().AdvanceClock(7000);
   ASSERT_EQ(game().State.Board(3, 5, 2), 4);
   EXPECT_EQ(Comment(),
