@@ -10,10 +10,14 @@ namespace {
 constexpr platform::Color kWarning{255, 96, 64};
 }  // namespace
 
+// Only the points holding the pixels that changed are drawn again: a step is one pixel.
 void DropBar::SetFill(double fill) {
-  const bool moved = FilledPixels(fill) != FilledPixels();
+  const auto [low, high] = std::minmax(FilledPixels(fill), FilledPixels());
   fill_ = fill;
-  if (moved) Invalidate();
+  if (low == high) return;
+  const int s = platform::DrawingScale();
+  const int first = 1 + low / s, last = 1 + (high + s - 1) / s;
+  Invalidate({first, 1, last - first, Height() - 2});
 }
 
 int NextBarStep(int elapsed, int interval, int pixels) {

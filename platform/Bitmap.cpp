@@ -214,6 +214,18 @@ std::vector<Tap> taps(int from, int to) {
   return out;
 }
 
+// The taps from one length to another, made again only when either changes.
+struct Taps {
+  void For(int fromLength, int toLength) {
+    if (fromLength == from && toLength == to) return;
+    from = fromLength;
+    to = toLength;
+    at = taps(from, to);
+  }
+  int from = 0, to = 0;
+  std::vector<Tap> at;
+};
+
 // Red and blue blended in one product, green in another, rounded: each channel keeps 16 bits
 // of room.
 std::uint32_t blend(std::uint32_t a, std::uint32_t b, std::uint32_t weight) {
@@ -234,16 +246,19 @@ void SmoothScalePart(const Bitmap& source, std::uint32_t* target, int width, int
                      Rect part) {
   part = Intersection(part, {0, 0, width, height});
   if (source.pixelWidth() == 0 || source.pixelHeight() == 0 || part.w == 0 || part.h == 0) return;
-  const std::vector<Tap> columns = taps(source.pixelWidth(), width);
-  const std::vector<Tap> rows = taps(source.pixelHeight(), height);
+  // Kept from the last call: a step of the drop bar scales a few hundred pixels, and the
+  // taps of a 4K window's every column and row would cost more than the scaling.
+  thread_local Taps columns, rows;
+  columns.For(source.pixelWidth(), width);
+  rows.For(source.pixelHeight(), height);
   for (int y = part.y; y < part.bottom(); ++y) {
-    const Tap& row = rows[static_cast<std::size_t>(y)];
+    const Tap& row = rows.at[static_cast<std::size_t>(y)];
     const std::uint32_t* upper = source.Row(row.first);
     const std::uint32_t* lower = source.Row(row.second);
     auto* out = reinterpret_cast<std::uint32_t*>(reinterpret_cast<char*>(target) +
                                                  static_cast<long>(y) * pitch);
     for (int x = part.x; x < part.right(); ++x) {
-      const Tap& column = columns[static_cast<std::size_t>(x)];
+      const Tap& column = columns.at[static_cast<std::size_t>(x)];
       out[x] = blend(blend(upper[column.first], upper[column.second], column.weight),
                      blend(lower[column.first], lower[column.second], column.weight), row.weight);
     }

@@ -65,8 +65,18 @@ void Control::Invalidate() {
     OwnerForm()->MarkDirty();
     return;
   }
+  Invalidate({0, 0, bounds_.w, bounds_.h});
+}
+
+void Control::Invalidate(Rect part) {
+  part = Intersection(part, {0, 0, bounds_.w, bounds_.h});
+  if (part.w <= 0 || part.h <= 0) return;
+  if (parent_ == nullptr) {
+    OwnerForm()->MarkDirty(part);
+    return;
+  }
   const Point origin = WindowOrigin();
-  OwnerForm()->MarkDirty({origin.x, origin.y, bounds_.w, bounds_.h});
+  OwnerForm()->MarkDirty({origin.x + part.x, origin.y + part.y, part.w, part.h});
 }
 
 void Control::MouseDown(MouseButton button, Point at) {

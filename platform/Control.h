@@ -38,6 +38,8 @@ class Control {
   Point WindowOrigin() const;
   // Marks the window as needing a new frame.
   void Invalidate();
+  // Only this part of the control (in its own points) changed.
+  void Invalidate(Rect part);
 
   std::function<void()> OnClick;
   std::function<void(MouseButton, Point)> OnMouseDown;

@@ -41,9 +41,10 @@ class ChangedParts : private AtScale,
     EXPECT_EQ(differingPixels(inParts, game().Surface.Pixels()), 0) << after;
   }
 
-  platform::Rect barOnWindow() {
+  // The point of the bar's first inner column, the one its first pixel of fill lies in.
+  platform::Rect barsFirstColumn() {
     const platform::Point at = game().PieceBar.WindowOrigin();
-    return {at.x, at.y, game().PieceBar.Width(), game().PieceBar.Height()};
+    return {at.x + 1, at.y + 1, 1, game().PieceBar.Height() - 2};
   }
 };
 
@@ -89,7 +90,8 @@ TEST_P(ChangedParts, AFramePresentedInPartsIsTheFrameComposedWhole) {
   }
 }
 
-// The bar wakes the program once for each pixel it grows, and a frame shows the bar alone.
+// The bar wakes the program once for each pixel it grows, and a frame shows only the point
+// that pixel lies in.
 TEST_P(ChangedParts, TheBarPresentsItselfOncePerPixelOfGrowth) {
   t.app().PresentIfDirty();
   const int presents = t.backend().presents;
@@ -98,7 +100,7 @@ TEST_P(ChangedParts, TheBarPresentsItselfOncePerPixelOfGrowth) {
   EXPECT_EQ(t.backend().presents, presents);
   t.app().AdvanceClock(1);
   EXPECT_EQ(t.backend().presents, presents + 1);
-  EXPECT_EQ(t.backend().lastChanged, std::vector<platform::Rect>{barOnWindow()});
+  EXPECT_EQ(t.backend().lastChanged, std::vector<platform::Rect>{barsFirstColumn()});
   EXPECT_EQ(game().PieceBar.FilledPixels(), 1);
   // Up to the drop: one frame per pixel, the drop's own frame being the last.
   t.app().AdvanceClock(static_cast<std::uint64_t>(14000 - firstStep));
