@@ -12,9 +12,10 @@ constexpr platform::Color kWarning{255, 96, 64};
 
 // Only the points holding the pixels that changed are drawn again: a step is one pixel.
 void DropBar::SetFill(double fill) {
-  const auto [low, high] = std::minmax(FilledPixels(fill), FilledPixels());
+  const int was = FilledPixels(), now = FilledPixels(fill);
   fill_ = fill;
-  if (low == high) return;
+  if (was == now) return;
+  const int low = std::min(was, now), high = std::max(was, now);
   const int s = platform::DrawingScale();
   const int first = 1 + low / s, last = 1 + (high + s - 1) / s;
   Invalidate({first, 1, last - first, Height() - 2});
