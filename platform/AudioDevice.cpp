@@ -31,6 +31,12 @@ bool AudioDevice::Start(std::string& reason) {
   return true;
 }
 
+void AudioDevice::StartClosed() {
+  // Balances the subsystem's count for the destructor.
+  SDL_InitSubSystem(SDL_INIT_AUDIO);
+  closer_ = std::thread([this] { closeWhenIdle(); });
+}
+
 bool AudioDevice::open(std::string& reason) {
   SDL_AudioSpec wanted = spec_;
   wanted.callback = callback;

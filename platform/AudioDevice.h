@@ -24,6 +24,8 @@ class AudioDevice {
 
   // Opens the device a first time to learn whether there is one; false, and reason, if not.
   bool Start(std::string& reason);
+  // For a further device once one has started: it opens at its first Wake.
+  void StartClosed();
   std::mutex& Mutex() { return mutex_; }
   // Something is to sound: the device opens again if it was closed. Call without Mutex().
   void Wake();

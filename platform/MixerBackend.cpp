@@ -1,12 +1,12 @@
-// Media on SDL's audio output: MIDI through a FluidSynth synthesizer that the audio callback
-// renders, wave files converted once to the output's format and mixed in. Only one piece of
-// music sounds at a time; nothing is rendered while nothing plays, and the device closes.
+// Media on SDL's audio output: MIDI through a FluidSynth synthesizer that the music device's
+// callback renders, wave files converted once to the output's format and mixed by a device of
+// their own. Only one piece of music sounds at a time; nothing is rendered while nothing
+// plays, and an idle device closes.
 #include <SDL.h>
 
 #include <algorithm>
 #include <fstream>
 #include <iterator>
-#include <utility>
 #include <vector>
 
 #include "platform/AudioDevice.h"
@@ -24,33 +24,34 @@ constexpr int kSampleRate = 22050;
 constexpr int kChannels = 2;
 constexpr int kFrameBytes = kChannels * 2;
 // 23 ms a buffer: a click follows the mouse without a delay a player notices.
-constexpr Uint16 kBufferFrames = 512;
-// Music is rendered 186 ms ahead: in long runs the synthesizer costs a fifth less than in the
-// device's short buffers, and a stop or a change of piece waits no longer than that.
-constexpr int kAheadFrames = 4096;
+constexpr Uint16 kSoundFrames = 512;
+// 186 ms a buffer: music wakes the audio thread 5 times a second rather than 43, and renders
+// in long runs, which costs the synthesizer less a frame; a stop or a change of piece waits
+// no longer than that.
+constexpr Uint16 kMusicFrames = 4096;
 
 class MidiTrack;
 class WaveTrack;
 
-SDL_AudioSpec outputSpec() {
+SDL_AudioSpec outputSpec(Uint16 bufferFrames) {
   SDL_AudioSpec spec{};
   spec.freq = kSampleRate;
   spec.format = AUDIO_S16SYS;
   spec.channels = kChannels;
-  spec.samples = kBufferFrames;
+  spec.samples = bufferFrames;
   return spec;
 }
 
-// What the audio callback mixes. Tracks share it, so it stays while any is open.
+// What the audio callbacks play. Tracks share it, so it stays while any is open. The music's
+// members are guarded by musicDevice's lock, the waves by soundDevice's.
 struct Output {
   explicit Output(std::string font) : soundFont(std::move(font)) {}
   Output(const Output&) = delete;
   Output& operator=(const Output&) = delete;
 
   // False once nothing sounds.
-  bool fill(Uint8* stream, int len);
-  // Renders the next run of music; false when there is none to render.
-  bool renderAhead();
+  bool fillMusic(Uint8* stream, int len);
+  bool fillSounds(Uint8* stream, int len);
 
   std::string soundFont;
   // Made at the first MIDI file; a missing sound font is reported that once.
@@ -58,13 +59,11 @@ struct Output {
   bool synthFailed = false;
   MidiTrack* music = nullptr;  // the piece that sounds
   std::vector<WaveTrack*> waves;
-  // Rendered music not yet given to the device, in frames.
-  std::vector<std::int16_t> ahead = std::vector<std::int16_t>(kAheadFrames * kChannels);
-  int aheadAt = 0, aheadEnd = 0;
-  // A piece's end, reported once its rendered tail has been heard.
-  std::function<void()> endWhenHeard;
-  // Last, so that it closes before what it mixes goes.
-  AudioDevice device{outputSpec(), [this](Uint8* stream, int len) { return fill(stream, len); }};
+  // Last, so that they close before what they play goes.
+  AudioDevice musicDevice{outputSpec(kMusicFrames),
+                          [this](Uint8* stream, int len) { return fillMusic(stream, len); }};
+  AudioDevice soundDevice{outputSpec(kSoundFrames),
+                          [this](Uint8* stream, int len) { return fillSounds(stream, len); }};
 };
 
 // Keeps the audio callback out while the loop changes what it mixes.
@@ -76,41 +75,39 @@ class MidiTrack : public MediaTrack {
   MidiTrack(std::shared_ptr<Output> output, std::string bytes, std::function<void()> onEnd)
       : output_(std::move(output)), bytes_(std::move(bytes)), onEnd_(std::move(onEnd)) {}
   ~MidiTrack() override {
-    DeviceLock lock(output_->device.Mutex());
+    DeviceLock lock(output_->musicDevice.Mutex());
     if (output_->music == this) stop();
   }
 
   void Play(bool fromStart) override {
     {
-      DeviceLock lock(output_->device.Mutex());
+      DeviceLock lock(output_->musicDevice.Mutex());
       if (!output_->synth || output_->music == this) return;
       if (output_->music != nullptr) output_->music->stop();
       play_ = std::make_unique<MidiPlay>(*output_->synth, bytes_, fromStart ? 0 : tick_);
       output_->music = this;
-      // A piece that plays now has no end to report.
-      output_->endWhenHeard = nullptr;
     }
-    output_->device.Wake();
+    output_->musicDevice.Wake();
   }
 
   void Pause() override {
-    DeviceLock lock(output_->device.Mutex());
+    DeviceLock lock(output_->musicDevice.Mutex());
     if (output_->music == this) stop();
   }
 
   bool Playing() const override {
-    DeviceLock lock(output_->device.Mutex());
+    DeviceLock lock(output_->musicDevice.Mutex());
     return output_->music == this;
   }
 
   // In the audio callback: the piece is over once its last event is sent and its last notes
-  // have faded; its end is reported when that is heard.
+  // have faded.
   void EndIfOver() {
     if (!play_->Done() || output_->synth->Sounding()) return;
     play_.reset();
     tick_ = 0;
     output_->music = nullptr;
-    output_->endWhenHeard = onEnd_;
+    onEnd_();
   }
 
  private:
@@ -133,30 +130,30 @@ class WaveTrack : public MediaTrack {
  public:
   WaveTrack(std::shared_ptr<Output> output, std::vector<Uint8> samples, std::function<void()> onEnd)
       : output_(std::move(output)), samples_(std::move(samples)), onEnd_(std::move(onEnd)) {
-    DeviceLock lock(output_->device.Mutex());
+    DeviceLock lock(output_->soundDevice.Mutex());
     output_->waves.push_back(this);
   }
   ~WaveTrack() override {
-    DeviceLock lock(output_->device.Mutex());
+    DeviceLock lock(output_->soundDevice.Mutex());
     std::erase(output_->waves, this);
   }
 
   void Play(bool fromStart) override {
     {
-      DeviceLock lock(output_->device.Mutex());
+      DeviceLock lock(output_->soundDevice.Mutex());
       if (fromStart || at_ == samples_.size()) at_ = 0;
       playing_ = true;
     }
-    output_->device.Wake();
+    output_->soundDevice.Wake();
   }
 
   void Pause() override {
-    DeviceLock lock(output_->device.Mutex());
+    DeviceLock lock(output_->soundDevice.Mutex());
     playing_ = false;
   }
 
   bool Playing() const override {
-    DeviceLock lock(output_->device.Mutex());
+    DeviceLock lock(output_->soundDevice.Mutex());
     return playing_;
   }
 
@@ -181,30 +178,21 @@ class WaveTrack : public MediaTrack {
   bool playing_ = false;
 };
 
-bool Output::renderAhead() {
-  if (!synth || (music == nullptr && !synth->Sounding())) return false;
-  synth->Render(ahead.data(), kAheadFrames);
-  aheadAt = 0;
-  aheadEnd = kAheadFrames;
+bool Output::fillMusic(Uint8* stream, int len) {
+  if (!synth || (music == nullptr && !synth->Sounding())) {
+    SDL_memset(stream, 0, static_cast<std::size_t>(len));
+    return false;
+  }
+  synth->Render(reinterpret_cast<std::int16_t*>(stream), len / kFrameBytes);
   if (music != nullptr) music->EndIfOver();
   return true;
 }
 
-bool Output::fill(Uint8* stream, int len) {
-  auto* out = reinterpret_cast<std::int16_t*>(stream);
-  const int frames = len / kFrameBytes;
-  int given = 0;
-  while (given < frames && (aheadAt < aheadEnd || renderAhead())) {
-    const int count = std::min(frames - given, aheadEnd - aheadAt);
-    std::copy_n(ahead.data() + aheadAt * kChannels, count * kChannels, out + given * kChannels);
-    aheadAt += count;
-    given += count;
-  }
-  SDL_memset(out + given * kChannels, 0, static_cast<std::size_t>(len - given * kFrameBytes));
-  if (aheadAt == aheadEnd && endWhenHeard) std::exchange(endWhenHeard, nullptr)();
+bool Output::fillSounds(Uint8* stream, int len) {
+  SDL_memset(stream, 0, static_cast<std::size_t>(len));
   for (WaveTrack* wave : waves) wave->MixInto(stream, len);
-  return given > 0 || std::any_of(waves.begin(), waves.end(),
-                                  [](const WaveTrack* wave) { return wave->Sounding(); });
+  return std::any_of(waves.begin(), waves.end(),
+                     [](const WaveTrack* wave) { return wave->Sounding(); });
 }
 
 bool isMidi(const std::string& path) {
@@ -263,7 +251,7 @@ class MixerBackend : public MediaBackend {
     if (output_->synth || output_->synthFailed) return;
     try {
       auto synth = std::make_unique<MidiSynth>(output_->soundFont, kSampleRate);
-      DeviceLock lock(output_->device.Mutex());
+      DeviceLock lock(output_->musicDevice.Mutex());
       output_->synth = std::move(synth);
     } catch (const runtime::RuntimeError&) {
       output_->synthFailed = true;
@@ -278,7 +266,8 @@ class MixerBackend : public MediaBackend {
 
 std::unique_ptr<MediaBackend> MakeMixerBackend(const std::string& soundFont) {
   auto output = std::make_shared<Output>(soundFont);
-  if (std::string reason; !output->device.Start(reason)) throw runtime::RuntimeError(reason);
+  if (std::string reason; !output->musicDevice.Start(reason)) throw runtime::RuntimeError(reason);
+  output->soundDevice.StartClosed();
   return std::make_unique<MixerBackend>(std::move(output));
 }
 
