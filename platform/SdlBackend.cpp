@@ -3,11 +3,13 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
 #include "platform/Backend.h"
 #include "platform/SdlPresenter.h"
 #include "platform/X11FullScreen.h"
+#include "platform/X11Wait.h"
 #include "runtime/Errors.h"
 
 namespace platform {
@@ -159,6 +161,7 @@ class SdlBackend : public Backend {
     if (settings.window)
       SDL_SetWindowMinimumSize(window_, std::min(width, usable.w), std::min(height, usable.h));
     SDL_StartTextInput();
+    x11Wait_ = std::make_unique<X11Wait>(window_);
   }
 
   ~SdlBackend() override { shutDown(); }
@@ -167,11 +170,23 @@ class SdlBackend : public Backend {
 
   bool WaitEvent(Event& event, int timeoutMs) override {
     SDL_Event raw;
-    const int got = timeoutMs < 0 ? SDL_WaitEvent(&raw) : SDL_WaitEventTimeout(&raw, timeoutMs);
-    return got != 0 && translate(raw, event);
+    if (!x11Wait_->Usable()) {
+      const int got = timeoutMs < 0 ? SDL_WaitEvent(&raw) : SDL_WaitEventTimeout(&raw, timeoutMs);
+      return got != 0 && translate(raw, event);
+    }
+    if (SDL_PeepEvents(&raw, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0)
+      return translate(raw, event);
+    // SDL reads the connection only when it has something: each of its readings costs
+    // several reads of the socket.
+    const bool input = x11Wait_->Pending() || (timeoutMs != 0 && x11Wait_->Sleep(timeoutMs));
+    return input && SDL_PollEvent(&raw) != 0 && translate(raw, event);
   }
 
   void Wake() override {
+    if (x11Wait_->Usable()) {
+      x11Wait_->Wake();
+      return;
+    }
     SDL_Event wake{};
     wake.type = wakeEvent_;
     SDL_PushEvent(&wake);
@@ -288,6 +303,7 @@ class SdlBackend : public Backend {
   }
 
   void shutDown() {
+    x11Wait_.reset();
     if (window_ != nullptr) SDL_DestroyWindow(window_);
     window_ = nullptr;
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_TIMER);
@@ -296,6 +312,7 @@ class SdlBackend : public Backend {
   ScreenSettings settings_;
   SDL_Window* window_ = nullptr;
   SdlPresenter presenter_;
+  std::unique_ptr<X11Wait> x11Wait_;
   Uint32 wakeEvent_ = 0;
   std::string caption_;
   bool minimized_ = false;
