@@ -19,11 +19,13 @@ AudioDevice::~AudioDevice() {
   idleChanged_.notify_all();
   if (closer_.joinable()) closer_.join();
   if (id_ != 0) SDL_CloseAudioDevice(id_);
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  // Only a count that this device added: one more quit would end SDL's events with it.
+  if (initialised_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 bool AudioDevice::Start(std::string& reason) {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || !open(reason)) {
+  initialised_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+  if (!initialised_ || !open(reason)) {
     if (reason.empty()) reason = SDL_GetError();
     return false;
   }
@@ -32,8 +34,7 @@ bool AudioDevice::Start(std::string& reason) {
 }
 
 void AudioDevice::StartClosed() {
-  // Balances the subsystem's count for the destructor.
-  SDL_InitSubSystem(SDL_INIT_AUDIO);
+  initialised_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
   closer_ = std::thread([this] { closeWhenIdle(); });
 }
 

@@ -46,6 +46,7 @@ class AudioDevice {
   // Counts the returns from idle, so that a grace period starts again after each one.
   unsigned busySpells_ = 0;
   bool quitting_ = false;
+  bool initialised_ = false;  // SDL's audio, counted once for this device
   std::thread closer_;
 };
 

@@ -144,6 +144,26 @@ TEST(Mixer, TheClickSoundsAndItsEndIsReported) {
   EXPECT_GT(PeakDbfs(audio.Left()), -20.0) << "dBFS";
 }
 
+// Music and sounds play on devices of their own, so the click opens its device while the
+// music's is open, and sounds to its end.
+TEST(Mixer, TheClickSoundsOverTheMusic) {
+  DiskAudio audio;
+  platform::MediaPlayer music(audio.t.app()), click(audio.t.app());
+  music.FileName = kMusics + "Sonata.mid";
+  click.FileName = kMusics + "Click.wav";
+  int ends = 0;
+  click.OnNotify = [&] { ++ends; };
+  music.Open();
+  click.Open();
+  music.Play();
+  audio.Wait(0.5);
+  click.Play();
+  audio.WaitFor(ends, 1);
+  EXPECT_EQ(ends, 1) << "the click's end is reported";
+  EXPECT_EQ(click.Mode(), platform::MediaMode::Stopped);
+  EXPECT_EQ(music.Mode(), platform::MediaMode::Playing) << "and the music plays on";
+}
+
 // The disk driver starts its file afresh whenever the device opens.
 TEST(Mixer, AnIdleOutputClosesAndOpensAgainForTheNextSound) {
   DiskAudio audio;
