@@ -251,16 +251,23 @@ void SmoothScalePart(const Bitmap& source, std::uint32_t* target, int width, int
   thread_local Taps columns, rows;
   columns.For(source.pixelWidth(), width);
   rows.For(source.pixelHeight(), height);
+  // Each row blends its two source rows once, over the source columns that the part reads,
+  // and then along them: about two blends a pixel rather than three.
+  const int first = columns.at[static_cast<std::size_t>(part.x)].first;
+  const int last = columns.at[static_cast<std::size_t>(part.right() - 1)].second;
+  thread_local std::vector<std::uint32_t> between;
+  between.resize(static_cast<std::size_t>(source.pixelWidth()));
+  std::uint32_t* mixed = between.data();
   for (int y = part.y; y < part.bottom(); ++y) {
     const Tap& row = rows.at[static_cast<std::size_t>(y)];
     const std::uint32_t* upper = source.Row(row.first);
     const std::uint32_t* lower = source.Row(row.second);
+    for (int x = first; x <= last; ++x) mixed[x] = blend(upper[x], lower[x], row.weight);
     auto* out = reinterpret_cast<std::uint32_t*>(reinterpret_cast<char*>(target) +
                                                  static_cast<long>(y) * pitch);
     for (int x = part.x; x < part.right(); ++x) {
       const Tap& column = columns.at[static_cast<std::size_t>(x)];
-      out[x] = blend(blend(upper[column.first], upper[column.second], column.weight),
-                     blend(lower[column.first], lower[column.second], column.weight), row.weight);
+      out[x] = blend(mixed[column.first], mixed[column.second], column.weight);
     }
   }
 }
