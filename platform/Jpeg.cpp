@@ -1,5 +1,6 @@
 #include "platform/Jpeg.h"
 
+#include <bit>
 #include <csetjmp>
 #include <cstdio>
 
@@ -36,21 +37,17 @@ bool decode(std::span<const std::byte> data, Bitmap& target, int scale, ErrorMan
   jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(data.data()),
                static_cast<unsigned long>(data.size()));
   jpeg_read_header(&info, TRUE);
-  info.out_color_space = JCS_RGB;
+  // Straight into the bitmap's rows, in its own packing but for the fourth byte.
+  info.out_color_space = std::endian::native == std::endian::little ? JCS_EXT_BGRX : JCS_EXT_XRGB;
   jpeg_start_decompress(&info);
   const int width = static_cast<int>(info.output_width);
   const int height = static_cast<int>(info.output_height);
   target.SetPixelSize(width, height, scale);
-  // The decoder's own pool owns the row, so an error jump leaks nothing.
-  JSAMPARRAY rows = (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE,
-                                              info.output_width * 3, 1);
   while (info.output_scanline < info.output_height) {
-    const int y = static_cast<int>(info.output_scanline);
-    jpeg_read_scanlines(&info, rows, 1);
-    const unsigned char* row = rows[0];
-    std::uint32_t* out = target.Row(y);
-    for (int x = 0; x < width; ++x)
-      out[x] = Bitmap::Pack({row[3 * x], row[3 * x + 1], row[3 * x + 2]});
+    std::uint32_t* out = target.Row(static_cast<int>(info.output_scanline));
+    auto* row = reinterpret_cast<JSAMPROW>(out);
+    jpeg_read_scanlines(&info, &row, 1);
+    for (int x = 0; x < width; ++x) out[x] &= 0xFFFFFFu;
   }
   jpeg_finish_decompress(&info);
   jpeg_destroy_decompress(&info);
