@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # A running game on large screens, one run beside GNOME Mahjongg on the same screen: the
-# share of one core while a game runs on Arena at Novice (the drop bar moving) and while it
-# is paused, as process CPU time over a stretch of seconds, and resident memory (with its
-# peak). Screens of 800x600, 1920x1080 and 3840x2160 under Xvfb.
+# share of one core while the main menu waits, while a game runs on Arena at Novice (the drop
+# bar moving) and while it is paused, as process CPU time over a stretch of seconds, and
+# resident memory (with its peak). Quorvel with its music and without sound, which shows
+# what the music costs. Screens of 800x600, 1920x1080 and 3840x2160 under Xvfb.
 # Usage: bench/running.sh BUILD_DIR   (RUNNING_SECONDS, default 60; RUNNING_SCREENS)
 set -uo pipefail
 build=$(cd "${1:-build}" && pwd)
@@ -77,12 +78,14 @@ click() {
   sleep 1
 }
 
-quorvel() {  # one Quorvel run on this screen: "running paused rss peak"
+quorvel() {  # quorvel AUDIO_DRIVER: one Quorvel run on this screen: "idle running paused rss peak"
   cd "$work/data" || return
-  SDL_AUDIODRIVER=dummy "$binary" >>"$work/quorvel.log" 2>&1 &
+  SDL_AUDIODRIVER=$1 "$binary" >>"$work/quorvel.log" 2>&1 &
   program=$!
-  [ -n "$(wait_window '^Quorvel$')" ] || { echo "- - - -"; stop; return; }
+  [ -n "$(wait_window '^Quorvel$')" ] || { echo "- - - - -"; stop; return; }
   sleep 2
+  local idle
+  idle=$(cpu_percent "$program" "$seconds")
   click 398 207                 # New game
   click 280 207 && click 490 207  # Arena, Novice
   click 497 295                 # Ok: the game runs
@@ -90,27 +93,29 @@ quorvel() {  # one Quorvel run on this screen: "running paused rss peak"
   running=$(cpu_percent "$program" "$seconds")
   xdotool key --window "$(wait_window '^Quorvel$')" F6 && sleep 1
   paused=$(cpu_percent "$program" "$seconds")
-  echo "$running $paused $(rss_mib "$program") $(peak_mib "$program")"
+  echo "$idle $running $paused $(rss_mib "$program") $(peak_mib "$program")"
   stop
 }
 
-gnome() {  # GNOME Mahjongg on this screen, its clock running: "running - rss peak"
-  [ -x /usr/games/gnome-mahjongg ] || { echo "- - - -"; return; }
+gnome() {  # GNOME Mahjongg on this screen, its clock running: "- running - rss peak"
+  [ -x /usr/games/gnome-mahjongg ] || { echo "- - - - -"; return; }
   /usr/games/gnome-mahjongg >>"$work/gnome.log" 2>&1 &
   program=$!
-  [ -n "$(wait_window 'Mahjongg')" ] || { echo "- - - -"; stop; return; }
+  [ -n "$(wait_window 'Mahjongg')" ] || { echo "- - - - -"; stop; return; }
   sleep 3
-  echo "$(cpu_percent "$program" "$seconds") - $(rss_mib "$program") $(peak_mib "$program")"
+  echo "- $(cpu_percent "$program" "$seconds") - $(rss_mib "$program") $(peak_mib "$program")"
   stop
 }
 
-format='%-12s %-16s %14s %12s %14s %12s\n'
+format='%-12s %-22s %14s %12s %11s %13s %11s\n'
 # shellcheck disable=SC2059
-printf "$format" screen program "running (%)" "paused (%)" "memory (MiB)" "peak (MiB)"
+printf "$format" screen program "menu idle (%)" "running (%)" "paused (%)" "memory (MiB)" "peak (MiB)"
 for screen in $screens; do
   start_display "$screen"
   # shellcheck disable=SC2059,SC2046
-  printf "$format" "$screen" Quorvel $(quorvel)
+  printf "$format" "$screen" "Quorvel, music" $(quorvel dummy)
+  # shellcheck disable=SC2059,SC2046
+  printf "$format" "$screen" "Quorvel, no sound" $(quorvel none)
   # shellcheck disable=SC2059,SC2046
   printf "$format" "$screen" "GNOME Mahjongg" $(gnome)
 done
