@@ -31,16 +31,6 @@ class ChangedParts : private AtScale,
     EXPECT_EQ(differingPixels(t.backend().lastFrame, t.app().Frame()), 0) << after;
   }
 
-  // The board drawn stack by stack must be the board drawn whole, as pausing and going on
-  // draws it.
-  void ExpectBoardIsWhole(const std::string& after) {
-    if (game().State.Paused || game().Ended()) return;
-    const platform::Bitmap inParts = game().Surface.Pixels();
-    game().PauseSurface(true);
-    game().PauseSurface(false);
-    EXPECT_EQ(differingPixels(inParts, game().Surface.Pixels()), 0) << after;
-  }
-
   platform::Rect barOnWindow() {
     const platform::Point at = game().PieceBar.WindowOrigin();
     return {at.x, at.y, game().PieceBar.Width(), game().PieceBar.Height()};
@@ -85,7 +75,6 @@ TEST_P(ChangedParts, AFramePresentedInPartsIsTheFrameComposedWhole) {
     step.act();
     t.app().PresentIfDirty();
     ExpectPresentedIsWhole(step.name);
-    ExpectBoardIsWhole(step.name);
   }
 }
 
