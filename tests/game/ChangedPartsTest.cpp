@@ -115,6 +115,20 @@ TEST_P(ChangedParts, AFramePresentedInPartsIsTheFrameComposedWhole) {
   }
 }
 
+// A tile dropped on the stack below a held one covers the foot of its marker: letting the
+// held tile go shows the dropped one whole.
+TEST_P(ChangedParts, LettingATileGoShowsWhatFellBelowIt) {
+  SetBoard({{5, 4, 1, 1}, {5, 5, 1, 2}, {5, 5, 2, 3}, {5, 5, 3, 4}});
+  t.app().PresentIfDirty();
+  ClickCell(5, 4);
+  ASSERT_TRUE(game().State.PieceSelected);
+  t.app().AdvanceClock(static_cast<std::uint64_t>(game().PieceTimer.Remaining()));
+  ASSERT_EQ(game().State.Board.TopLayer(5, 5), 4);
+  ClickCell(5, 4);
+  ASSERT_FALSE(game().State.PieceSelected);
+  ExpectPresentedIsWhole("the held tile let go");
+}
+
 // Of the board, a pair taken and a tile dropped draw again their own stacks alone.
 TEST_P(ChangedParts, APairOrADropPresentsOnlyItsStacksAndCounters) {
   const auto pair = FindFreePair(game().State.Board);
