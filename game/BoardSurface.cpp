@@ -88,9 +88,20 @@ void BoardSurface::invalidatePart(platform::Rect area) {
 // Only the part of the frame being composed is drawn: the stretch and each tile keep to its
 // clip, so a changed stack costs its own pixels, not the board's.
 void BoardSurface::Paint(platform::Bitmap& frame, platform::Point origin) const {
+  if (covered(frame)) return;
   frame.StretchDraw({origin.x, origin.y, Width(), Height()}, unit_.BackPicture);
   paintTiles(frame, origin);
   paintMarks(frame, origin);
+}
+
+bool BoardSurface::covered(const platform::Bitmap& frame) const {
+  const platform::Rect part = frame.ClipPixels();
+  const int s = frame.scale();
+  return std::ranges::any_of(Covers, [&](const platform::Control* cover) {
+    const platform::Point at = cover->WindowOrigin();
+    const platform::Rect box{at.x * s, at.y * s, cover->Width() * s, cover->Height() * s};
+    return cover->Visible() && Intersection(part, box) == part;
+  });
 }
 
 // Rows top down, columns right to left, layers bottom up: later tiles cover earlier ones.

@@ -40,12 +40,17 @@ class BoardSurface : public platform::Control {
   void Show(const BoardView& view);
   const BoardView& Shown() const { return shown_; }
 
+  // Controls over the surface that cover the whole of their box: a part of a frame within
+  // one of them, as the drop bar's step, needs nothing of the surface.
+  std::vector<const platform::Control*> Covers;
+
  protected:
   void Paint(platform::Bitmap& frame, platform::Point origin) const override;
 
  private:
   std::vector<platform::Rect> changedParts(const BoardView& now) const;
   void invalidatePart(platform::Rect area);
+  bool covered(const platform::Bitmap& frame) const;
   void paintTiles(platform::Bitmap& frame, platform::Point origin) const;
   void paintMarks(platform::Bitmap& frame, platform::Point origin) const;
 

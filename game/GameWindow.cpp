@@ -62,6 +62,7 @@ TFgame::TFgame(platform::Application& app, TDataEvents& data)
   CommentLine.Align = platform::Alignment::Center;
   CommentLine.Border = true;
   CommentLine.Transparent = false;
+  Surface.Covers = {&Lscores, &Ltiles, &PieceBar, &Counters, &CommentLine};
   wireControls();
 }
 
