@@ -33,10 +33,14 @@ void TFgame::PlayNumber(std::uint32_t number) {
   if (Ended()) endGame();
 }
 
-void TFgame::StartGame(const std::string& layoutFile, int difficulty) {
+void TFgame::StartGame(const std::string& layoutFile, int difficulty,
+                       std::optional<std::uint32_t> number) {
   State.LayoutFile = layoutFile;
   State.Difficulty = static_cast<std::int8_t>(difficulty);
-  NewLayout();
+  if (number)
+    PlayNumber(*number);
+  else
+    NewLayout();
   Show();
 }
 

@@ -3,6 +3,7 @@
 // and the piece timer. Its handlers call the game's transitions, then Redraw.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -99,9 +100,11 @@ class TFgame : public platform::Form {
   std::function<void()> ShowTableAfterGame;
   std::function<void(std::int32_t score)> OfferScore;
 
-  // What the other windows ask of the game: a new game from a layout file at a difficulty,
-  // a saved game, read and checked, and what a save keeps. The first two show the window.
-  void StartGame(const std::string& layoutFile, int difficulty);
+  // What the other windows ask of the game: a new game from a layout file at a difficulty
+  // (under the number given, or a new one), a saved game, read and checked, and what a save
+  // keeps. The first two show the window.
+  void StartGame(const std::string& layoutFile, int difficulty,
+                 std::optional<std::uint32_t> number = std::nullopt);
   void RestoreGame(const SavedGame& saved);
   // A Balanced save keeps the game's number too.
   SavedGame Snapshot() const;

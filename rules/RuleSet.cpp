@@ -11,6 +11,6 @@ std::optional<RuleSet> RuleSetNamed(std::string_view word) {
 }
 
 int NoProgressLimit(int difficulty) {
-  constexpr int kLimits[] = {150, 60, 25};
+  constexpr int kLimits[] = {80, 60, 21};
   return kLimits[difficulty <= 1 ? 0 : difficulty >= 3 ? 2 : 1];
 }

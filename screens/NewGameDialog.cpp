@@ -3,11 +3,20 @@
 #include <algorithm>
 
 #include "rules/DataFolder.h"
+#include "rules/GameNumber.h"
 #include "services/DataModule.h"
 
 namespace {
 constexpr std::size_t kExtensionLength = 4;  // ".slo"
+// Room for the largest number with a blank on either side.
+constexpr std::size_t kNumberLength = 7;
+const std::string kNotANumber = "Type a game number from " + std::to_string(kFirstGameNumber) +
+                                " to " + std::to_string(kLastGameNumber) + ", or leave it empty.";
+
+bool isBlank(const std::string& text) {
+  return text.find_first_not_of(' ') == std::string::npos;
 }
+}  // namespace
 
 TFnewgame::TFnewgame(platform::Application& app, TDataEvents& data)
     : Form(app, "Newgame"), data_(data) {
@@ -19,9 +28,11 @@ TFnewgame::TFnewgame(platform::Application& app, TDataEvents& data)
   Llayout.Align = platform::Alignment::Center;
   Ldifficulty.Align = platform::Alignment::Center;
   Lmissing.Align = platform::Alignment::Center;
+  Lnumber.Align = platform::Alignment::Right;
+  EDnumber.MaxLength = kNumberLength;
   LBdifficulty.SetItems({"Novice", "Experienced", "Master"});
   SetFocus(&FLBlayout);
-  platform::UseDialogKeys(*this, {&FLBlayout, &LBdifficulty}, CMDok, CMDcancel);
+  platform::UseDialogKeys(*this, {&FLBlayout, &LBdifficulty, &EDnumber}, CMDok, CMDcancel);
 }
 
 void TFnewgame::FormCreate() {
@@ -31,8 +42,9 @@ void TFnewgame::FormCreate() {
   data_.LoadJPEGWhileShown(*this, "BGnewgame", Backimage.Picture);
 }
 
-// The last choice stays, so that Enter deals the same game again; the names are read afresh,
-// and the focus starts in the layouts.
+// The last choice stays, so that Enter deals the same layout and difficulty again, under a
+// new number: a number is asked for one deal. The names are read afresh, and the focus
+// starts in the layouts.
 void TFnewgame::FormShow() {
   const std::string chosen =
       FLBlayout.ItemIndex() >= 0 ? FLBlayout.Item(FLBlayout.ItemIndex()) : "";
@@ -46,6 +58,7 @@ void TFnewgame::FormShow() {
   if (const auto found = std::ranges::find(names, chosen); !chosen.empty() && found != names.end())
     FLBlayout.SetItemIndex(static_cast<int>(found - names.begin()));
   Lmissing.SetCaption("");
+  EDnumber.SetText("");
   SetFocus(&FLBlayout);
 }
 
@@ -57,7 +70,14 @@ void TFnewgame::CMDokClick() {
                                                : "Choose a difficulty.");
     return;
   }
-  if (OnStart) OnStart(FLBlayout.FilePath(), LBdifficulty.ItemIndex() + 1);
+  const std::optional<std::uint32_t> number = ParseGameNumber(EDnumber.Text());
+  if (!number && !isBlank(EDnumber.Text())) {
+    Lmissing.SetCaption(kNotANumber);
+    SetFocus(&EDnumber);
+    EDnumber.SelectAll();
+    return;
+  }
+  if (OnStart) OnStart(FLBlayout.FilePath(), LBdifficulty.ItemIndex() + 1, number);
   Hide();
 }
 

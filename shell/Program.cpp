@@ -43,8 +43,9 @@ void WireNavigation(Program& p) {
   };
 
   // The game shows before the menu hides, so a failed deal never leaves an empty screen.
-  p.Fnewgame->OnStart = [&game, &menu](const std::string& layoutFile, int difficulty) {
-    game.StartGame(layoutFile, difficulty);
+  p.Fnewgame->OnStart = [&game, &menu](const std::string& layoutFile, int difficulty,
+                                       std::optional<std::uint32_t> number) {
+    game.StartGame(layoutFile, difficulty, number);
     menu.Hide();
   };
   p.Floadgame->OnLoad = [&game, &menu](const SavedGame& saved) {

@@ -61,7 +61,7 @@ key Down Tab Down Return            # "A Pair", Tab, Novice, Enter for Ok
 board=$(shot_when board game_shown)
 game_shown "$board" || fail "no board appeared"
 
-# The game is lost at the first drop (10.5 s): what needs no picture is checked after the win.
+# No tile can fall on a pair of one face: the game waits for the keys, however slow.
 key alt+g u                         # the Game menu's Music: off
 
 key h

@@ -45,8 +45,8 @@ differs "$highlighted" "$dialog" || fail "the new-game dialog did not open"
 click 280 207                      # the first layout: "A Pair"
 click 490 207                      # Novice
 click 497 295                      # Ok
-# The pair is clicked at once: the clicks queue behind Ok, whereas a loaded machine may take
-# longer to show the board than the first drop (10.5 s), which loses a game of two tiles.
+# The pair is clicked at once: the clicks queue behind Ok. No tile can fall on a pair of one
+# face, so the game waits for them however long a loaded machine takes.
 click 100 80                       # column 1, row 1 (the menu bar takes 19 rows)
 click 700 80                       # column 16, row 1
 won=$(shot_when won message_shown)

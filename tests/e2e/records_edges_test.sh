@@ -32,7 +32,7 @@ win_and_type() {
   click 280 207                    # "A Pair"
   click 490 207                    # Novice
   click 497 295                    # Ok
-  # At once behind Ok: a game of two tiles is lost at the first drop (10.5 s).
+  # At once behind Ok, where the clicks queue; no tile can fall on the pair, so none is lost.
   click 100 80
   click 700 80
   won=$(shot_when "won-$1" message_shown)

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <optional>
 
+#include "rules/GameNumber.h"
+#include "rules/LayoutFile.h"
 #include "services/DataModule.h"
 #include "support/ScreensFixture.h"
 
@@ -139,7 +143,7 @@ TEST_F(NewGame, KeysMoveTheFocusChooseWithArrowsAndAnswerOkOrCancel) {
   };
   const auto unmarked = okArea();
   EXPECT_EQ(d.Focused(), &d.FLBlayout);
-  const std::vector<platform::Control*> order{&d.LBdifficulty, &d.CMDok, &d.CMDcancel,
+  const std::vector<platform::Control*> order{&d.LBdifficulty, &d.EDnumber, &d.CMDok, &d.CMDcancel,
                                               &d.FLBlayout};
   for (platform::Control* next : order) {
     tab();
@@ -167,6 +171,63 @@ TEST_F(NewGame, KeysMoveTheFocusChooseWithArrowsAndAnswerOkOrCancel) {
   EXPECT_FALSE(d.Showing());
   EXPECT_TRUE(game().Active());
 }
+
+// A number typed deals that game; an empty box draws a new one, and anything else is refused
+// with the range, the box selected for the next try.
+struct NumberCase {
+  const char* name;
+  std::string typed;
+  std::optional<std::uint32_t> dealt;  // none: refused
+};
+
+void PrintTo(const NumberCase& number, std::ostream* out) {
+  *out << number.name;
+}
+
+class NewGameNumber : public NewGame, public ::testing::WithParamInterface<NumberCase> {};
+
+TEST_P(NewGameNumber, ATypedNumberDealsThatGameAndAnythingElseIsRefused) {
+  const NumberCase& c = GetParam();
+  Open();
+  PickLayout(8);  // Pyramid
+  PickDifficulty(1);
+  t.Click(412 + 80, 416 + 12);
+  t.Type(c.typed);
+  t.Key(platform::Key::Enter);
+  if (!c.dealt) {
+    EXPECT_TRUE(dialog().Showing());
+    EXPECT_FALSE(game().Showing());
+    EXPECT_EQ(dialog().Lmissing.Caption(),
+              "Type a game number from 1 to 99999, or leave it empty.");
+    EXPECT_EQ(dialog().Focused(), &dialog().EDnumber);
+    t.Type("7");
+    EXPECT_EQ(dialog().EDnumber.Text(), "7") << "the refused text is selected";
+    return;
+  }
+  ASSERT_TRUE(game().Showing());
+  if (*c.dealt == 0) {
+    EXPECT_NE(game().GameNumber, 0u) << "a new number is drawn";
+  } else {
+    EXPECT_EQ(game().GameNumber, *c.dealt);
+    GameState same;
+    same.Difficulty = 2;
+    Pcg32 random = GeneratorOfGame(*c.dealt);
+    DealLayout(same, ReadLayout(Layout("Pyramid.slo")), random);
+    EXPECT_TRUE(std::ranges::equal(game().State.Board.Cells(), same.Board.Cells()));
+  }
+  // Asked for one deal: the box is empty when the dialog shows again.
+  t.Key(platform::Key::F2);
+  EXPECT_EQ(dialog().EDnumber.Text(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Numbers, NewGameNumber,
+                         ::testing::Values(NumberCase{"Empty", "", 0u},
+                                           NumberCase{"WithBlanks", " 48213 ", 48213u},
+                                           NumberCase{"TheLast", "99999", 99999u},
+                                           NumberCase{"Zero", "0", std::nullopt},
+                                           NumberCase{"TooLarge", "100000", std::nullopt},
+                                           NumberCase{"NotDigits", "12x", std::nullopt}),
+                         [](const auto& number) { return std::string(number.param.name); });
 
 TEST_F(NewGame, AnEmptyOrMissingLayoutFolderListsNothingAndOkNeverStarts) {
   std::filesystem::remove_all(dir.path() + "Layout");

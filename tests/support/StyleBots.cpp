@@ -145,7 +145,9 @@ class StylePlayer {
 
   void move(Style style) {
     if (style == Style::Sensible) {
-      if (const auto pair = sensiblePair(state_.Board, TileCanFall(state_))) take(*pair);
+      // Balanced has no last-stack jam to wait for: a tile no stack can take starts a stack.
+      const bool canWait = state_.Rules == RuleSet::Classic && TileCanFall(state_);
+      if (const auto pair = sensiblePair(state_.Board, canWait)) take(*pair);
       return;
     }
     if (style == Style::Holding) {

@@ -1,9 +1,9 @@
 #pragma once
 // Players of three styles over the game state alone, at a pace of their own, for measuring
 // how the rule sets reward playing well: a steady player takes the first free pair in
-// reading order; a sensible one takes the pair that leaves the best board and waits rather
-// than leave one stack of several tiles; a holding one plays steadily and keeps a selection
-// on the last stack that could take the next tile whenever it can.
+// reading order; a sensible one takes the pair that leaves the best board and, under Classic
+// rules, waits rather than leave one stack of several tiles; a holding one plays steadily
+// and keeps a selection on the last stack that could take the next tile whenever it can.
 #include <string>
 #include <vector>
 

@@ -26,8 +26,9 @@ DIALOGS = [
     ),
     Dialog(
         "BGnewgame.jpg", "NEW GAME", (48, 44, 752, 165),
-        controls=[(164, 200, 233, 181), (412, 200, 165, 53)],
-        labels=[Label("Layout", (164, 180, 233, 16)), Label("Difficulty", (412, 180, 169, 16))],
+        controls=[(164, 200, 233, 181), (412, 200, 165, 53), (412, 416, 165, 24)],
+        labels=[Label("Layout", (164, 180, 233, 16)), Label("Difficulty", (412, 180, 169, 16)),
+                Label("Game number (empty: a new one)", (164, 420, 233, 16))],
         buttons=[("Ok", 413, 267), ("Cancel", 413, 327)],
         seed=202,
     ),
