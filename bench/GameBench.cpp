@@ -27,7 +27,9 @@ void ComposeFullBoard(benchmark::State& state) {
   for (int c = 1; c <= kColumns; ++c)
     for (int r = 1; r <= kRows; ++r)
       for (int l = 1; l <= kLayers; ++l) h.game().State.Board(c, r, l) = (c + r + l) % 35 + 1;
-  for (auto _ : state) h.game().BuildPiecesToSurface();
+  platform::Bitmap frame(800, 600);
+  h.game().Redraw();
+  for (auto _ : state) h.game().Surface.PaintTree(frame, {0, 0});
 }
 BENCHMARK(ComposeFullBoard)->Unit(benchmark::kMicrosecond);
 

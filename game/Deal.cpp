@@ -7,12 +7,9 @@
 void TFgame::FormatSurface() {
   runPieceTimer(false);
   ClearGame(State);
-  PieceBar.SetFill(0);
-  drawBackground();
-  showScore();
-  showTiles();
   clearHint();
   Helps = {};
+  Redraw();
 }
 
 void TFgame::NewLayout() {
@@ -36,7 +33,6 @@ void TFgame::PlayNumber(std::uint32_t number) {
   if (Ended()) endGame();
 }
 
-// Shown before the board is drawn: coming on top covers the surface with the background.
 void TFgame::StartGame(const std::string& layoutFile, int difficulty,
                        std::optional<std::uint32_t> number) {
   State.LayoutFile = layoutFile;
@@ -46,7 +42,6 @@ void TFgame::StartGame(const std::string& layoutFile, int difficulty,
   else
     NewLayout();
   Show();
-  BuildPiecesToSurface();
 }
 
 // The save was read and checked whole: its stacks deal as a layout file's would.
@@ -57,12 +52,10 @@ void TFgame::RestoreGame(const SavedGame& saved) {
   GameNumber = saved.balanced ? saved.balanced->gameNumber : 0;
   GameRandom = GeneratorOfGame(DrawGameNumber(Generator));
   LoadSavedGame(State, saved, GameRandom);
-  showScore();
   // The piece timer keeps the saved game's pace.
   PieceTimer.SetInterval(PieceInterval(State.Difficulty));
   PauseSurface(false);
   Show();
-  BuildPiecesToSurface();
   AddComment(LoadedComment(State.LayoutFile, State.Difficulty) + RulesOfDeal(State.Rules) +
              (GameNumber == 0 ? "" : " " + GameNumberComment(GameNumber)));
   if (Ended()) endGame();
@@ -72,8 +65,4 @@ SavedGame TFgame::Snapshot() const {
   SavedGame saved = SnapshotOf(State);
   if (saved.balanced) saved.balanced->gameNumber = GameNumber;
   return saved;
-}
-
-void TFgame::showScore() {
-  Lscores.SetCaption(ScoreCaption(State.Score));
 }

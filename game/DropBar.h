@@ -20,11 +20,13 @@ class DropBar : public platform::Control {
   int InnerPixels() const;
   int FilledPixels() const { return FilledPixels(fill_); }
   int FilledPixels(double fill) const;
-  platform::Color FillColor = platform::colors::Silver;
+  platform::Color FillColor() const { return fillColor_; }
+  void SetFillColor(platform::Color colour);
 
  protected:
   void Paint(platform::Bitmap& frame, platform::Point origin) const override;
 
  private:
   double fill_ = 0;
+  platform::Color fillColor_ = platform::colors::Silver;
 };

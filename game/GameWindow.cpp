@@ -62,6 +62,7 @@ TFgame::TFgame(platform::Application& app, TDataEvents& data)
   CommentLine.Align = platform::Alignment::Center;
   CommentLine.Border = true;
   CommentLine.Transparent = false;
+  Surface.Covers = {&Lscores, &Ltiles, &PieceBar, &Counters, &CommentLine};
   wireControls();
 }
 
@@ -71,13 +72,13 @@ void TFgame::wireControls() {
     Helps.CursorShown = false;
     SurfaceMouseDown(button, at);
   };
-  Surface.OnPaintMarks = [this](platform::Bitmap& frame, platform::Point origin) {
-    paintMarks(frame, origin);
-  };
   CurImage.OnClick = [this] { CurImageClick(); };
   CMDok.OnClick = [this] { CMDokClick(); };
   PieceTimer.OnTimer = [this] { PieceTimerTimer(); };
-  HintTimer.OnTimer = [this] { clearHint(); };
+  HintTimer.OnTimer = [this] {
+    clearHint();
+    Redraw();
+  };
   BarTimer.OnTimer = [this] { followPieceTimer(); };
   GamePlayer.OnNotify = [this] { GamePlayerNotify(); };
   Game1.OnClick = [this] { Game1Click(); };
@@ -104,7 +105,6 @@ void TFgame::wireControls() {
 
 void TFgame::FormCreate() {
   Generator = Pcg32::FromClock();
-  Unit.MarkerUnder.SetSize(CurImage.Width(), CurImage.Height());
   Music1.Checked = data_.Settings.Music();
   Sound1.Checked = data_.Settings.Sound();
   Classic1.Checked = data_.Settings.Rules() == RuleSet::Classic;
@@ -121,10 +121,6 @@ void TFgame::FormCreate() {
 void TFgame::FormDestroy() {
   Unit = {};
   recordUnrecorded();
-}
-
-void TFgame::FormActivate() {
-  drawBackground();
 }
 
 void TFgame::AddComment(const std::string& text) {
@@ -166,13 +162,7 @@ void TFgame::Hieroglyphs1Click() {
 void TFgame::chooseTheme(const platform::MenuItem& item, Theme theme) {
   AddComment(ThemeComment(item.Text()));
   loadTheme(theme);
-  // The patch under the marker is taken again in the new theme, so that ending the
-  // selection puts back the tile as it is drawn now.
-  if (State.PieceSelected) {
-    composeBoard({0, 0, Surface.Width(), Surface.Height()});
-    takeMarkerUnder(Surface.Pixels());
-  }
-  drawBackground();
+  Redraw();
   data_.Settings.SetTheme(theme);
   data_.Settings.Save();
 }
@@ -197,10 +187,13 @@ void TFgame::chooseRules(RuleSet rules) {
 void TFgame::loadTheme(Theme theme) {
   const bool glyphs = theme == Theme::Hieroglyphs;
   data_.LoadJPEGFromRes(glyphs ? "BGhieroglyphs" : "BGstandard", Unit.BackPicture);
-  Unit.StretchedBack = {};
   platform::LoadBitmapResource(glyphs ? "TMhieroglyphs" : "TMstandard", Unit.TileSheet);
   Standard1.Checked = !glyphs;
   Hieroglyphs1.Checked = glyphs;
+}
+
+Theme TFgame::theme() const {
+  return Hieroglyphs1.Checked ? Theme::Hieroglyphs : Theme::Standard;
 }
 
 void TFgame::Restart1Click() {

@@ -1,6 +1,6 @@
 #pragma once
 // The game window: shows one game's state, with its board surface, menu, messages, music
-// and the piece timer. Its handlers call the game's transitions and draw what they return.
+// and the piece timer. Its handlers call the game's transitions, then Redraw.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -24,18 +24,6 @@
 #include "rules/Statistics.h"
 
 class TDataEvents;
-
-// The window's pictures of the game, one copy for the program.
-struct GameUnit {
-  platform::Bitmap BackPicture;
-  // BackPicture stretched over the surface, made when first needed after a theme change.
-  platform::Bitmap StretchedBack;
-  platform::Bitmap TileSheet;
-  // The board as last drawn on the surface, so that a change draws only the stacks it
-  // touched; none while the surface shows the background alone.
-  std::optional<BoardGrid> DrawnBoard;
-  platform::Bitmap MarkerUnder;
-};
 
 class TFgame : public platform::Form {
  public:
@@ -65,7 +53,7 @@ class TFgame : public platform::Form {
   platform::MenuItem& N1;
   platform::MenuItem& Exit1;
   platform::MenuItem& Pause1;
-  BoardSurface Surface{this, {0, 0, 800, 581}};
+  BoardSurface Surface{this, {0, 0, 800, 581}, Unit, CurImage.Picture};
   platform::Image CurImage{this, {4, 36, 32, 30}};
   platform::Panel Pmessage{this, {208, 172, 377, 193}};
   platform::Label Lheadline{&Pmessage, {4, 16, 369, 16}, "HeadLine"};
@@ -132,7 +120,8 @@ class TFgame : public platform::Form {
   void NewLayout();
   void PlayNumber(std::uint32_t number);
   void FormatSurface();
-  void BuildPiecesToSurface();
+  // Shows the game as it stands: only what differs from what was last drawn is drawn again.
+  void Redraw();
   void PauseSurface(bool Pause);
   void AddComment(const std::string& text);
   void SendMessage(const std::string& headline, const std::string& sentence);
@@ -172,7 +161,6 @@ class TFgame : public platform::Form {
  protected:
   void FormCreate() override;
   void FormDestroy() override;
-  void FormActivate() override;
   void FormShow() override;
   void FormHide() override;
   bool FormKeyDown(const platform::Event& event) override;
@@ -183,18 +171,9 @@ class TFgame : public platform::Form {
   void chooseRules(RuleSet rules);
   // The theme's pictures, and its tick in the Theme menu.
   void loadTheme(Theme theme);
-  void drawBackground();
-  const platform::Bitmap& stretchedBack();
-  // The board drawn on the surface within a part of it.
-  void composeBoard(platform::Rect area);
-  platform::Bitmap& markerPart();
-  // The pixels under the selection marker, from the surface or the composed board.
-  void takeMarkerUnder(const platform::Bitmap& board);
-  void restoreMarkerUnder();
-  void selectTile(const ClickResult& click);
+  Theme theme() const;
   void removePair(const ClickResult& click);
-  void showScore();
-  void showTiles();
+  void showPressure();
   void runPieceTimer(bool run);
   void followPieceTimer();
   // Shows how the game ended, which the state has just decided.
@@ -211,7 +190,6 @@ class TFgame : public platform::Form {
   void playClick();
   void clearHint();
   void tellIfNoFreePair();
-  void paintMarks(platform::Bitmap& frame, platform::Point origin) const;
   void moveCursor(CursorMove move);
   void showCursor();
 

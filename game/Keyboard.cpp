@@ -37,6 +37,7 @@ bool TFgame::FormKeyDown(const platform::Event& event) {
     moveCursor(*move);
   else
     SurfaceMouseDown(platform::MouseButton::Left, CellCentre(Helps.Cursor));
+  Redraw();
   return true;
 }
 
@@ -44,10 +45,8 @@ bool TFgame::FormKeyDown(const platform::Event& event) {
 void TFgame::showCursor() {
   Helps.CursorShown = true;
   Helps.Cursor = State.PieceSelected ? Cell{State.SelCol, State.SelRow} : FirstStack(State.Board);
-  Surface.Invalidate();
 }
 
 void TFgame::moveCursor(CursorMove move) {
   Helps.Cursor = MoveCursor(State.Board, Helps.Cursor, move);
-  Surface.Invalidate();
 }

@@ -31,7 +31,6 @@ void TFgame::CMDplayClick() {
   }
   closeNumberPrompt();
   PlayNumber(*number);
-  BuildPiecesToSurface();
 }
 
 // The game stays paused, as after any other command of the menu.

@@ -7,16 +7,14 @@ void TFgame::PieceTimerTimer() {
   // The piece timer has just started its next interval: the bar starts again from empty.
   followPieceTimer();
   const TickResult tick = Tick(State, PieceTimer.Interval(), GameRandom);
-  // A tile held back by the selection still counts down Balanced rules' drops.
-  Counters.Show(BalancedViewOf(State));
-  if (tick.outcome == TickOutcome::Nothing) return;
-  BuildPiecesToSurface();
   if (Ended()) {
     endGame();
-    return;
+  } else if (tick.outcome != TickOutcome::Nothing) {
+    AddComment(tick.comment);
+    tellIfNoFreePair();
   }
-  AddComment(tick.comment);
-  tellIfNoFreePair();
+  // A tile held back by the selection still counts down Balanced rules' drops.
+  Redraw();
 }
 
 // An ended game stays paused and as it is shown.
@@ -26,15 +24,9 @@ void TFgame::PauseSurface(bool Pause) {
   AddComment(comment);
   // A board never dealt has no game to continue.
   if (State.Paused != Pause) return;
-  if (Pause) {
-    Pause1.Caption = "&Continue";
-    runPieceTimer(false);
-    drawBackground();
-  } else {
-    Pause1.Caption = "&Pause";
-    runPieceTimer(true);
-    BuildPiecesToSurface();
-  }
+  Pause1.Caption = Pause ? "&Continue" : "&Pause";
+  runPieceTimer(!Pause);
+  Redraw();
 }
 
 void TFgame::Pause1Click() {

@@ -1,18 +1,6 @@
 // The player's clicks: selecting free tiles and removing pairs.
 #include "game/GameWindow.h"
 
-void TFgame::takeMarkerUnder(const platform::Bitmap& board) {
-  const platform::Point marker = MarkerCorner(SelectedTile(State));
-  const int width = Unit.MarkerUnder.width();
-  const int height = Unit.MarkerUnder.height();
-  Unit.MarkerUnder.CopyRect({0, 0, width, height}, board, {marker.x, marker.y, width, height});
-}
-
-void TFgame::restoreMarkerUnder() {
-  const platform::Point marker = MarkerCorner(SelectedTile(State));
-  markerPart().Draw(marker.x, marker.y, Unit.MarkerUnder);
-}
-
 void TFgame::SurfaceMouseDown(platform::MouseButton, platform::Point at) {
   // A click on a paused game does nothing, not even this.
   if (!State.Paused) clearHint();
@@ -20,12 +8,10 @@ void TFgame::SurfaceMouseDown(platform::MouseButton, platform::Point at) {
   if (click.sound) playClick();
   switch (click.outcome) {
     case ClickOutcome::Selected:
-      selectTile(click);
       // Holding the last open stack's tile keeps the next tile from falling: say so.
       tellIfNoFreePair();
       break;
     case ClickOutcome::Deselected:
-      restoreMarkerUnder();
       if (Ended()) endGame();
       break;
     case ClickOutcome::PairRemoved:
@@ -36,19 +22,11 @@ void TFgame::SurfaceMouseDown(platform::MouseButton, platform::Point at) {
     case ClickOutcome::Nothing:
       break;
   }
-  // A click can let the next tile fall again, or stop it.
-  followPieceTimer();
-}
-
-void TFgame::selectTile(const ClickResult& click) {
-  takeMarkerUnder(Surface.Pixels());
-  const platform::Point marker = MarkerCorner(click.tile);
-  markerPart().DrawTransparent(marker.x, marker.y, CurImage.Picture);
+  // A click can let the next tile fall again, or stop it: the bar follows.
+  Redraw();
 }
 
 void TFgame::removePair(const ClickResult& click) {
-  BuildPiecesToSurface();
-  showScore();
   if (Ended()) {
     endGame();
     return;
@@ -62,4 +40,5 @@ void TFgame::removePair(const ClickResult& click) {
 void TFgame::CurImageClick() {
   CurImage.Hide();
   State.PieceSelected = false;
+  Redraw();
 }

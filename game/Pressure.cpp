@@ -6,9 +6,11 @@
 #include <algorithm>
 #include <cstdint>
 
-namespace {
-constexpr platform::Color kWarning{255, 96, 64};
-}  // namespace
+void DropBar::SetFillColor(platform::Color colour) {
+  if (colour == fillColor_) return;
+  fillColor_ = colour;
+  Invalidate();
+}
 
 // Only the points holding the pixels that changed are drawn again: a step is one pixel.
 void DropBar::SetFill(double fill) {
@@ -43,22 +45,11 @@ void DropBar::Paint(platform::Bitmap& frame, platform::Point origin) const {
   frame.Fill(box, platform::colors::Black);
   // At the frame's own pixels, so that the bar moves as smoothly as the screen allows.
   const int s = frame.scale();
-  frame.FillPixels({(box.x + 1) * s, (box.y + 1) * s, FilledPixels(), (box.h - 2) * s}, FillColor);
+  frame.FillPixels({(box.x + 1) * s, (box.y + 1) * s, FilledPixels(), (box.h - 2) * s}, fillColor_);
   frame.Fill({box.x, box.y, box.w, 1}, platform::colors::Grey);
   frame.Fill({box.x, box.y, 1, box.h}, platform::colors::Grey);
   frame.Fill({box.x, box.bottom() - 1, box.w, 1}, platform::colors::White);
   frame.Fill({box.right() - 1, box.y, 1, box.h}, platform::colors::White);
-}
-
-// In the warning colour for the last tenth before the loss limit.
-void TFgame::showTiles() {
-  Ltiles.SetCaption(TilesCaption(State.PieceCount, State.MaxPieces));
-  const bool near = NearLossLimit(State);
-  Ltiles.Font.color = near ? kWarning : platform::colors::White;
-  PieceBar.FillColor = near ? kWarning : platform::colors::Silver;
-  Ltiles.Invalidate();
-  PieceBar.Invalidate();
-  Counters.Show(BalancedViewOf(State));
 }
 
 // The bar follows the piece timer while it runs, and stands still, empty, while it is stopped
@@ -71,6 +62,8 @@ void TFgame::runPieceTimer(bool run) {
 // The bar's timer wakes the program only when the drawn width grows by a pixel, and not at
 // all while the bar stands still or cannot be seen.
 void TFgame::followPieceTimer() {
+  // A cleared board waits for its deal with an empty bar.
+  if (!State.Dealt()) PieceBar.SetFill(0);
   if (!PieceTimer.Enabled() || !Showing()) {
     BarTimer.SetEnabled(false);
     return;

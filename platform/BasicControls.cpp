@@ -5,23 +5,6 @@
 
 namespace platform {
 
-Bitmap& PaintBox::Canvas() {
-  Invalidate();
-  if (canvas_.empty()) canvas_.SetSize(Width(), Height());
-  return canvas_;
-}
-
-Bitmap& PaintBox::CanvasPart(Rect area) {
-  const Point origin = WindowOrigin();
-  OwnerForm()->MarkDirty({origin.x + area.x, origin.y + area.y, area.w, area.h});
-  if (canvas_.empty()) canvas_.SetSize(Width(), Height());
-  return canvas_;
-}
-
-void PaintBox::Paint(Bitmap& frame, Point origin) const {
-  frame.Draw(origin.x, origin.y, canvas_);
-}
-
 Label::Label(Control* parent, Rect bounds, std::string caption)
     : Control(parent, bounds), caption_(std::move(caption)) {}
 

@@ -1,6 +1,6 @@
 #pragma once
-// The basic controls, drawn and clicked but holding no text or list to edit: paint box,
-// label, static text, panel and image.
+// The basic controls, drawn and clicked but holding no text or list to edit: label, static
+// text, panel and image.
 #include <string>
 #include <vector>
 
@@ -8,24 +8,6 @@
 #include "platform/Font.h"
 
 namespace platform {
-
-// A surface that keeps what is drawn on it; it has no paint handler.
-class PaintBox : public Control {
- public:
-  using Control::Control;
-  // Drawing through this reference shows at the next frame. The pixels are allocated by the
-  // first drawing, so a window that has drawn nothing yet holds none.
-  Bitmap& Canvas();
-  // As Canvas, for drawing that stays within a part of the box: only that part shows anew.
-  Bitmap& CanvasPart(Rect area);
-  const Bitmap& Pixels() const { return canvas_; }
-
- protected:
-  void Paint(Bitmap& frame, Point origin) const override;
-
- private:
-  Bitmap canvas_;
-};
 
 enum class Alignment { Left, Center, Right };
 

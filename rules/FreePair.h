@@ -6,6 +6,7 @@
 
 struct TilePair {
   TilePlace first, second;
+  bool operator==(const TilePair&) const = default;
 };
 
 // The first free pair in reading order (rows top down, columns left to right); none when no

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "support/GameFixture.h"
@@ -31,20 +32,42 @@ class ChangedParts : private AtScale,
     EXPECT_EQ(differingPixels(t.backend().lastFrame, t.app().Frame()), 0) << after;
   }
 
-  // The board drawn stack by stack must be the board drawn whole, as pausing and going on
-  // draws it.
-  void ExpectBoardIsWhole(const std::string& after) {
-    if (game().State.Paused || game().Ended()) return;
-    const platform::Bitmap inParts = game().Surface.Pixels();
-    game().PauseSurface(true);
-    game().PauseSurface(false);
-    EXPECT_EQ(differingPixels(inParts, game().Surface.Pixels()), 0) << after;
+  platform::Rect barOnWindow() { return onWindow(game().PieceBar); }
+
+  static platform::Rect onWindow(const platform::Control& control) {
+    const platform::Point at = control.WindowOrigin();
+    return {at.x, at.y, control.Width(), control.Height()};
   }
 
   // The point of the bar's first inner column, the one its first pixel of fill lies in.
   platform::Rect barsFirstColumn() {
     const platform::Point at = game().PieceBar.WindowOrigin();
     return {at.x + 1, at.y + 1, 1, game().PieceBar.Height() - 2};
+  }
+
+  // Every layer of a stack as the window shows it.
+  static platform::Rect stackOnWindow(int c, int r) {
+    const platform::Point high = TileCorner({c, r, kLayers}), low = TileCorner({c, r, 1});
+    const int y = platform::MenuBar::kHeight;
+    return platform::Rect::FromCorners(low.x, high.y + y, high.x + 40, low.y + 40 + y);
+  }
+
+  // The last frame presented these stacks and nothing else but the counters and texts.
+  void ExpectPresentedOnly(const std::vector<Cell>& stacks, const std::string& after) {
+    const std::vector<platform::Rect> texts{onWindow(game().Lscores), onWindow(game().Ltiles),
+                                            barOnWindow(), onWindow(game().Counters),
+                                            onWindow(game().CommentLine)};
+    std::vector<platform::Rect> boxes;
+    for (const Cell& stack : stacks) boxes.push_back(stackOnWindow(stack.c, stack.r));
+    bool stackShown = false;
+    for (const platform::Rect& part : t.backend().lastChanged) {
+      const auto within = [&](platform::Rect box) { return Intersection(part, box) == part; };
+      const bool inStack = std::ranges::any_of(boxes, within);
+      stackShown = stackShown || inStack;
+      EXPECT_TRUE(inStack || std::ranges::any_of(texts, within))
+          << after << ": " << part.x << "," << part.y << " " << part.w << "x" << part.h;
+    }
+    EXPECT_TRUE(stackShown) << after;
   }
 };
 
@@ -81,12 +104,76 @@ TEST_P(ChangedParts, AFramePresentedInPartsIsTheFrameComposedWhole) {
       {"continue", [&] { t.Key(platform::Key::F6); }},
       {"the game menu", [&] { t.Click(20, 8); }},
       {"the menu closed", [&] { t.Key(platform::Key::Escape); }},
+      {"a theme chosen", [&] { game().Hieroglyphs1Click(); }},
+      {"continued in it", [&] { t.Key(platform::Key::F6); }},
+      {"a Balanced deal",
+       [&] {
+         game().Balanced1Click();
+         game().Restart1Click();
+         ASSERT_TRUE(game().Counters.Visible());
+       }},
+      {"a Balanced drop", [&] { t.app().AdvanceClock(14000); }},
   };
   for (const auto& step : steps) {
     step.act();
     t.app().PresentIfDirty();
     ExpectPresentedIsWhole(step.name);
-    ExpectBoardIsWhole(step.name);
+  }
+}
+
+// A tile dropped on the stack below a held one covers the foot of its marker: letting the
+// held tile go shows the dropped one whole.
+TEST_P(ChangedParts, LettingATileGoShowsWhatFellBelowIt) {
+  SetBoard({{5, 4, 1, 1}, {5, 5, 1, 2}, {5, 5, 2, 3}, {5, 5, 3, 4}});
+  t.app().PresentIfDirty();
+  ClickCell(5, 4);
+  ASSERT_TRUE(game().State.PieceSelected);
+  t.app().AdvanceClock(static_cast<std::uint64_t>(game().PieceTimer.Remaining()));
+  ASSERT_EQ(game().State.Board.TopLayer(5, 5), 4);
+  ClickCell(5, 4);
+  ASSERT_FALSE(game().State.PieceSelected);
+  ExpectPresentedIsWhole("the held tile let go");
+}
+
+// Of the board, a pair taken and a tile dropped draw again their own stacks alone.
+TEST_P(ChangedParts, APairOrADropPresentsOnlyItsStacksAndCounters) {
+  const auto pair = FindFreePair(game().State.Board);
+  ASSERT_TRUE(pair.has_value());
+  ClickCell(pair->first.c, pair->first.r);
+  ClickCell(pair->second.c, pair->second.r);
+  ASSERT_EQ(game().State.Board(pair->first), 0);
+  ExpectPresentedOnly({{pair->first.c, pair->first.r}, {pair->second.c, pair->second.r}}, "a pair");
+
+  const BoardGrid before = game().State.Board;
+  t.app().AdvanceClock(static_cast<std::uint64_t>(game().PieceTimer.Remaining()));
+  std::vector<Cell> dropped;
+  for (int c = 1; c <= kColumns; ++c)
+    for (int r = 1; r <= kRows; ++r)
+      if (before.TopLayer(c, r) != game().State.Board.TopLayer(c, r)) dropped.push_back({c, r});
+  ASSERT_EQ(dropped.size(), 1u);
+  ExpectPresentedOnly(dropped, "a drop");
+}
+
+// What changes nothing on screen presents nothing.
+TEST_P(ChangedParts, ATransitionThatChangesNothingPresentsNothing) {
+  t.app().PresentIfDirty();
+  Cell empty{0, 0};
+  for (int r = 1; r <= kRows && empty.c == 0; ++r)
+    for (int c = 1; c <= kColumns && empty.c == 0; ++c)
+      if (game().State.Board.TopLayer(c, r) == 0) empty = {c, r};
+  const struct {
+    const char* name;
+    std::function<void()> act;
+  } stills[] = {
+      {"a second redraw", [&] { game().Redraw(); }},
+      {"a click on an empty cell", [&] { ClickCell(empty.c, empty.r); }},
+      {"a hint's end with no hint shown", [&] { game().HintTimer.OnTimer(); }},
+  };
+  for (const auto& still : stills) {
+    const int presents = t.backend().presents;
+    still.act();
+    t.app().PresentIfDirty();
+    EXPECT_EQ(t.backend().presents, presents) << still.name;
   }
 }
 

@@ -18,13 +18,17 @@ class GameWindow : public GameFixture {
     return WriteLayout("Small.slo", 60, rows);
   }
   std::string Comment() { return game().CommentLine.Caption(); }
-  const platform::Bitmap& SurfacePixels() { return game().Surface.Pixels(); }
+  platform::Bitmap StretchedBackground() {
+    platform::Bitmap back(800, 581);
+    back.StretchDraw({0, 0, 800, 581}, game().Unit.BackPicture);
+    return back;
+  }
   bool SurfaceShowsBackgroundOnly() {
-    platform::Bitmap expected(800, 581);
-    expected.StretchDraw({0, 0, 800, 581}, game().Unit.BackPicture);
+    const platform::Bitmap expected = StretchedBackground();
+    const platform::Bitmap shown = SurfacePicture();
     for (int y = 0; y < 581; y += 7)
       for (int x = 0; x < 800; x += 7)
-        if (SurfacePixels().Pixel(x, y) != expected.Pixel(x, y)) return false;
+        if (shown.Pixel(x, y) != expected.Pixel(x, y)) return false;
     return true;
   }
 };
@@ -170,10 +174,10 @@ TEST_F(GameWindow, TheTileCounterAndTheDropBarShowThePressure) {
   EXPECT_EQ(game().Ltiles.Caption(), "Tiles 61 / 75");
   for (const auto& [count, warned] : {std::pair{67, false}, std::pair{68, true}}) {
     game().State.PieceCount = count;
-    game().BuildPiecesToSurface();
+    game().Redraw();
     EXPECT_EQ(game().Ltiles.Caption(), "Tiles " + std::to_string(count) + " / 75");
     EXPECT_EQ(game().Ltiles.Font.color != platform::colors::White, warned) << count;
-    EXPECT_EQ(game().PieceBar.FillColor != platform::colors::Silver, warned) << count;
+    EXPECT_EQ(game().PieceBar.FillColor() != platform::colors::Silver, warned) << count;
   }
 }
 
@@ -241,6 +245,8 @@ TEST_F(GameWindow, F5DealsTheSameLayoutAgain) {
 
 TEST_F(GameWindow, ThemeCommandShowsTheNewBackground) {
   StartGame(SmallLayout(), 1);
+  // The Game menu opens first, pausing the game.
+  game().Game1Click();
   game().Hieroglyphs1.Click();
   EXPECT_EQ(Comment(), "New theme: Hieroglyphs") << "the caption without its accelerator mark";
   EXPECT_EQ(game().Unit.BackPicture.width(), 612);
@@ -249,8 +255,7 @@ TEST_F(GameWindow, ThemeCommandShowsTheNewBackground) {
   EXPECT_EQ(game().Unit.BackPicture.width(), 800);
 }
 
-// The patch under the selection marker follows a theme change: ending the selection shows
-// the tile in the new theme.
+// Ending a selection after a theme change shows the tile in the new theme.
 TEST_F(GameWindow, EndingASelectionAfterAThemeChangeShowsTheNewTheme) {
   StartGame(SmallLayout(), 1);
   ClickCell(1, 1);
@@ -260,12 +265,14 @@ TEST_F(GameWindow, EndingASelectionAfterAThemeChangeShowsTheNewTheme) {
   t.Key(Key::F6);
   ClickCell(1, 1);
   ASSERT_FALSE(game().State.PieceSelected);
-  const platform::Bitmap shown = SurfacePixels();
-  game().BuildPiecesToSurface();
+  const platform::Bitmap& shown = t.backend().lastFrame;
+  const platform::Bitmap whole = t.app().Frame();
   const platform::Point marker = MarkerCorner({1, 1, 1});
   for (int y = marker.y; y < marker.y + 30; ++y)
     for (int x = marker.x; x < marker.x + 32; ++x)
-      ASSERT_EQ(shown.Pixel(x, y), SurfacePixels().Pixel(x, y)) << x << "," << y;
+      ASSERT_EQ(shown.Pixel(x, y + platform::MenuBar::kHeight),
+                whole.Pixel(x, y + platform::MenuBar::kHeight))
+          << x << "," << y;
 }
 
 TEST_F(GameWindow, MusicLoopsWhileTheWindowShowsAndStopsWithIt) {
@@ -299,7 +306,7 @@ TEST_F(GameWindow, DrawsTilesAtTheirPlacesInDrawingOrder) {
             {5, 5, 3, 33},
             {6, 5, 1, 2},
             {16, 12, 1, 4}});
-  const auto& s = SurfacePixels();
+  const platform::Bitmap s = SurfacePicture();
   auto colour = [](int k) {
     return platform::Color{static_cast<std::uint8_t>(k), static_cast<std::uint8_t>(10 * k), 100};
   };
@@ -309,7 +316,7 @@ TEST_F(GameWindow, DrawsTilesAtTheirPlacesInDrawingOrder) {
   // Column 5 is drawn after column 6: its third layer covers the left edge of column 6's tile.
   EXPECT_EQ(s.Pixel(283, 220), colour(33));
   EXPECT_EQ(s.Pixel(290, 220), colour(2));
-  EXPECT_EQ(s.Pixel(80 - 1, 50 + 20), game().Unit.StretchedBack.Pixel(79, 70))
+  EXPECT_EQ(s.Pixel(80 - 1, 50 + 20), StretchedBackground().Pixel(79, 70))
       << "green is transparent";
 }
 

@@ -107,8 +107,6 @@ TEST_F(Helps, ArrowKeysShowAndMoveTheCursorThatAMouseClickHides) {
   const platform::Color under = framePixel(firstMark);
   t.Key(Key::Right);
   EXPECT_EQ(framePixel(firstMark), kCursor) << "the first key shows the cursor, moving nothing";
-  EXPECT_EQ(game().Surface.Pixels().Pixel(firstMark.x, firstMark.y), under)
-      << "the cursor is painted over the surface, never into it";
   t.Key(Key::Space);
   EXPECT_TRUE(game().State.PieceSelected);
   t.Key(Key::Right);
@@ -148,22 +146,24 @@ TEST_F(Helps, TheHintMarksAFreePairAndCostsItsPointsButNeverBelowNothing) {
     SetBoard(test.tiles);
     game().State.Score = test.score;
     game().Lscores.SetCaption("Scores: " + std::to_string(test.score));
-    const platform::Bitmap surface = game().Surface.Pixels();
+    const platform::Bitmap before = t.app().Frame();
     t.Letter('h');
     EXPECT_FALSE(game().State.Paused) << test.what << ": the hint is seen on a running game";
     EXPECT_EQ(game().State.Score, test.scoreAfter) << test.what;
     EXPECT_EQ(game().Lscores.Caption(), "Scores: " + std::to_string(test.scoreAfter)) << test.what;
     EXPECT_EQ(game().CommentLine.Caption(), test.comment) << test.what;
     const auto pair = FindFreePair(game().State.Board);
-    if (pair) {
-      for (const TilePlace& tile : {pair->first, pair->second}) {
-        const platform::Point mark = hintMarkPixel(tile);
-        EXPECT_EQ(framePixel(mark), kHint) << test.what;
-        EXPECT_EQ(game().Surface.Pixels().Pixel(mark.x, mark.y), surface.Pixel(mark.x, mark.y))
-            << test.what << ": the marks are painted over the surface, never into it";
-      }
-    }
+    const std::vector<TilePlace> marked =
+        pair ? std::vector{pair->first, pair->second} : std::vector<TilePlace>{};
+    for (const TilePlace& tile : marked)
+      EXPECT_EQ(framePixel(hintMarkPixel(tile)), kHint) << test.what;
     t.app().AdvanceClock(2000);
+    for (const TilePlace& tile : marked) {
+      const platform::Point mark = hintMarkPixel(tile);
+      EXPECT_EQ(t.backend().lastFrame.Pixel(mark.x, mark.y + kMenuBar),
+                before.Pixel(mark.x, mark.y + kMenuBar))
+          << test.what << ": the marks go without a trace";
+    }
   }
 }
 

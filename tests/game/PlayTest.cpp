@@ -106,12 +106,15 @@ TEST_F(Play, AClickTakesTheTileDrawnUnderThePointer) {
 }
 
 TEST_F(Play, EndingASelectionPutsBackTheExactPixels) {
-  const platform::Bitmap before = game().Surface.Pixels();
+  // As presented, part by part.
+  t.app().PresentIfDirty();
+  const platform::Bitmap before = t.backend().lastFrame;
+  const platform::Point marker = MarkerCorner({1, 2, 1});
+  const int y0 = marker.y + platform::MenuBar::kHeight;
   ClickCell(1, 2);
-  EXPECT_NE(game().Surface.Pixels().Pixel(MarkerCorner({1, 2, 1}).x, MarkerCorner({1, 2, 1}).y),
-            before.Pixel(MarkerCorner({1, 2, 1}).x, MarkerCorner({1, 2, 1}).y));
+  EXPECT_NE(t.backend().lastFrame.Pixel(marker.x, y0), before.Pixel(marker.x, y0));
   ClickCell(1, 2);
-  const auto& after = game().Surface.Pixels();
+  const auto& after = t.backend().lastFrame;
   for (int y = 0; y < after.height(); ++y)
     for (int x = 0; x < after.width(); ++x)
       ASSERT_EQ(after.Pixel(x, y), before.Pixel(x, y)) << x << "," << y;

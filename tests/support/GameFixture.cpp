@@ -20,7 +20,13 @@ void GameFixture::SetBoard(const std::vector<std::tuple<int, int, int, int>>& ti
   game().State.Board.Clear();
   for (const auto& [c, r, l, kind] : tiles) game().State.Board(c, r, l) = kind;
   game().State.PieceCount = game().State.Board.CountTiles();
-  game().BuildPiecesToSurface();
+  game().Redraw();
+}
+
+platform::Bitmap GameFixture::SurfacePicture() {
+  platform::Bitmap picture(game().Surface.Width(), game().Surface.Height());
+  game().Surface.PaintTree(picture, {0, 0});
+  return picture;
 }
 
 void GameFixture::ClickCell(int c, int r) {

@@ -27,4 +27,6 @@ class GameFixture : public ScreensFixture {
   // Puts the board in a known state: every tile listed, nothing else.
   void SetBoard(const std::vector<std::tuple<int, int, int, int>>& tiles);
   void ClickCell(int c, int r);
+  // The board surface alone, painted whole as a frame composes it.
+  platform::Bitmap SurfacePicture();
 };
