@@ -29,8 +29,8 @@ cleanup() {
 }
 trap cleanup EXIT
 cp -r "$source_dir/data" "$work/data"
-export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_DATA_HOME=$work/home/.local/share
-mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME"
+source "$source_dir/bench/process_lib.sh"
+private_home
 
 # start_display WIDTHxHEIGHT: a fresh X server of that size; sets $display to its name.
 start_display() {
@@ -44,25 +44,6 @@ start_display 1920x1080
 wide_display=$display
 start_display 800x600
 export DISPLAY=$display
-# One session bus for every program, as on a desktop: KMahjongg will not start without one,
-# and GNOME Mahjongg waits for it.
-if command -v dbus-daemon >/dev/null; then
-  read -r DBUS_SESSION_BUS_ADDRESS bus < <(dbus-daemon --session --fork --print-address=1 --print-pid=1 | paste -s -d ' ')
-  export DBUS_SESSION_BUS_ADDRESS
-fi
-export XDG_RUNTIME_DIR=$work/run
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-
-rss_mib() { awk '/^VmRSS/ { printf "%.1f", $2 / 1024 }' "/proc/$1/status"; }
-cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
-# cpu_percent PID SECONDS: the share of one core used over that time.
-cpu_percent() {
-  local before after
-  before=$(cpu_ticks "$1")
-  sleep "$2"
-  after=$(cpu_ticks "$1")
-  awk -v t=$((after - before)) -v hz="$(getconf CLK_TCK)" -v s="$2" 'BEGIN { printf "%.1f", 100 * t / hz / s }'
-}
 median() { sort -g | awk '{ v[NR] = $1 } END { if (NR == 0) print "-"; else print v[int((NR + 1) / 2)] }'; }
 stop() {
   kill "$program" 2>/dev/null
