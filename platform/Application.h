@@ -143,7 +143,8 @@ class Application {
   // the command it chose put the focus on a text box.
   bool menuKeyText_ = false;
   int exitCode_ = 0;
-  // Composed again in place, only where something changed: no allocation per event.
+  // Composed again in place, only where something changed: no allocation per event. Empty
+  // while frames are composed in the window's canvas.
   Bitmap presented_;
 };
 

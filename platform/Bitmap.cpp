@@ -26,20 +26,60 @@ Bitmap::Bitmap(int width, int height, Color fill) {
   SetSize(width, height, fill);
 }
 
+Bitmap::Bitmap(const Bitmap& other) {
+  *this = other;
+}
+
+Bitmap& Bitmap::operator=(const Bitmap& other) {
+  if (this == &other) return *this;
+  scale_ = other.scale_;
+  own(other.pixelWidth_, other.pixelHeight_, 0);
+  for (int y = 0; y < pixelHeight_; ++y)
+    std::copy(other.Row(y), other.Row(y) + pixelWidth_, Row(y));
+  clipped_ = other.clipped_;
+  clip_ = other.clip_;
+  return *this;
+}
+
+Rect Bitmap::PixelArea(int width, int height) {
+  return {0, 0, std::max(0, width) * drawingScale, std::max(0, height) * drawingScale};
+}
+
 void Bitmap::SetSize(int width, int height, Color fill) {
+  const Rect area = PixelArea(width, height);
+  const bool sameView =
+      view_ != nullptr && scale_ == drawingScale && area.w == pixelWidth_ && area.h == pixelHeight_;
   scale_ = drawingScale;
-  pixelWidth_ = std::max(0, width) * scale_;
-  pixelHeight_ = std::max(0, height) * scale_;
-  pixels_.assign(static_cast<std::size_t>(pixelWidth_) * pixelHeight_, Pack(fill));
   clipped_ = false;
+  if (sameView)
+    FillPixels(area, fill);
+  else
+    own(area.w, area.h, Pack(fill));
 }
 
 void Bitmap::SetPixelSize(int pixelWidth, int pixelHeight, int scale) {
   scale_ = std::max(1, scale);
+  own(pixelWidth, pixelHeight, 0);
+  clipped_ = false;
+}
+
+void Bitmap::View(std::uint32_t* pixels, int pitch, int width, int height) {
+  const Rect area = PixelArea(width, height);
+  scale_ = drawingScale;
+  pixelWidth_ = area.w;
+  pixelHeight_ = area.h;
+  pitch_ = pitch;
+  view_ = pixels;
+  pixels_ = {};
+  clipped_ = false;
+}
+
+void Bitmap::own(int pixelWidth, int pixelHeight, std::uint32_t fill) {
   pixelWidth_ = std::max(0, pixelWidth);
   pixelHeight_ = std::max(0, pixelHeight);
-  pixels_.assign(static_cast<std::size_t>(pixelWidth_) * pixelHeight_, 0);
-  clipped_ = false;
+  pitch_ = pixelWidth_;
+  view_ = nullptr;
+  pixels_.assign(static_cast<std::size_t>(pixelWidth_) * pixelHeight_, fill);
 }
 
 void Bitmap::SetClip(Rect area) {

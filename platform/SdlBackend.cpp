@@ -192,6 +192,10 @@ class SdlBackend : public Backend {
     SDL_PushEvent(&wake);
   }
 
+  Canvas WindowCanvas(int width, int height) override {
+    return presenter_.Canvas(window_, width, height);
+  }
+
   void Present(const Bitmap& frame, const std::string& caption,
                const std::vector<Rect>& changed) override {
     if (caption != caption_) {

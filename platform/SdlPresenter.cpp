@@ -68,8 +68,53 @@ void SdlPresenter::AvoidOpenGl() {
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 }
 
+Backend::Canvas SdlPresenter::Canvas(SDL_Window* window, int width, int height) {
+  SDL_Surface* target = SDL_GetWindowSurface(window);
+  const Rect frame = Bitmap::PixelArea(width, height);
+  const Viewport view =
+      target != nullptr ? FitPicture(frame.w, frame.h, target->w, target->h) : Viewport{};
+  if (target == nullptr || target->format->format != SDL_PIXELFORMAT_RGB888 ||
+      SDL_MUSTLOCK(target) || view.smooth || view.area.w != frame.w || view.area.h != frame.h) {
+    canvas_ = Bitmap();
+    return {};
+  }
+  std::uint32_t* pixels = areaPixels(target, view.area);
+  // A surface made again (a new size) may come back at the same address.
+  const bool renewed = !canvas_.Viewing() || canvas_.Row(0) != pixels || target != canvasTarget_ ||
+                       target->pitch != canvasPitch_ || canvas_.pixelWidth() != frame.w ||
+                       canvas_.pixelHeight() != frame.h;
+  if (renewed) {
+    canvasTarget_ = target;
+    canvasPitch_ = target->pitch;
+    view_ = view;
+    frameWidth_ = width;
+    frameHeight_ = height;
+    fillBorders(target, view.area);
+    canvas_.View(pixels, target->pitch / 4, width, height);
+  }
+  return {&canvas_, renewed};
+}
+
+void SdlPresenter::presentCanvas(SDL_Window* window, const std::vector<Rect>& changed) {
+  if (changed.empty()) {
+    SDL_UpdateWindowSurface(window);
+    return;
+  }
+  std::vector<SDL_Rect> updated;
+  for (const Rect& part : changed) {
+    const Rect pixels =
+        Intersection(pixelsOf(canvas_, part), {0, 0, canvas_.pixelWidth(), canvas_.pixelHeight()});
+    updated.push_back({view_.area.x + pixels.x, view_.area.y + pixels.y, pixels.w, pixels.h});
+  }
+  SDL_UpdateWindowSurfaceRects(window, updated.data(), static_cast<int>(updated.size()));
+}
+
 void SdlPresenter::Present(SDL_Window* window, const Bitmap& frame,
                            const std::vector<Rect>& changed) {
+  if (&frame == &canvas_) {
+    presentCanvas(window, changed);
+    return;
+  }
   SDL_Surface* target = SDL_GetWindowSurface(window);
   if (target == nullptr) return;
   const bool sameTerms = target == presentedTarget_ && target->w == targetWidth_ &&

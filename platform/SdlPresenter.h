@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "platform/Backend.h"
 #include "platform/Bitmap.h"
 #include "platform/Viewport.h"
 
@@ -16,12 +17,17 @@ class SdlPresenter {
   // texture, and the GL driver costs more start-up time and memory than the whole game.
   static void AvoidOpenGl();
 
+  // The window's pixels as a frame of width x height points, where the window shows such a
+  // frame pixel for pixel and is packed as bitmaps are (see Backend::WindowCanvas).
+  Backend::Canvas Canvas(SDL_Window* window, int width, int height);
   // Only the changed parts of the plane (all of it when none are given) reach the window.
   void Present(SDL_Window* window, const Bitmap& frame, const std::vector<Rect>& changed);
   // A pointer position in the window as a position on the frame.
   Point ToFrame(Point inWindow) const;
 
  private:
+  // The canvas holds the frame already: the window is only told which parts changed.
+  void presentCanvas(SDL_Window* window, const std::vector<Rect>& changed);
   void presentWhole(SDL_Window* window, SDL_Surface* target, const Bitmap& frame);
   // False where the parts cannot be drawn alone; then the whole frame is.
   bool presentParts(SDL_Window* window, SDL_Surface* target, const Bitmap& frame,
@@ -37,6 +43,10 @@ class SdlPresenter {
   SDL_Surface* presentedTarget_ = nullptr;
   int targetWidth_ = 0;
   int targetHeight_ = 0;
+  // A view of the window surface's pixels while frames are composed there.
+  Bitmap canvas_;
+  SDL_Surface* canvasTarget_ = nullptr;
+  int canvasPitch_ = 0;
 };
 
 }  // namespace platform
