@@ -307,6 +307,7 @@ class SdlBackend : public Backend {
   }
 
   void shutDown() {
+    presenter_.Close();
     x11Wait_.reset();
     if (window_ != nullptr) SDL_DestroyWindow(window_);
     window_ = nullptr;

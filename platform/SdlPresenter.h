@@ -3,11 +3,13 @@
 // frame as it is where the window has its size, scaled between black borders otherwise.
 #include <SDL.h>
 
+#include <memory>
 #include <vector>
 
 #include "platform/Backend.h"
 #include "platform/Bitmap.h"
 #include "platform/Viewport.h"
+#include "platform/X11Framebuffer.h"
 
 namespace platform {
 
@@ -22,6 +24,8 @@ class SdlPresenter {
   Backend::Canvas Canvas(SDL_Window* window, int width, int height);
   // Only the changed parts of the plane (all of it when none are given) reach the window.
   void Present(SDL_Window* window, const Bitmap& frame, const std::vector<Rect>& changed);
+  // Lets go of the window's pixels: before the window and its display go.
+  void Close();
   // A pointer position in the window as a position on the frame.
   Point ToFrame(Point inWindow) const;
 
@@ -33,6 +37,10 @@ class SdlPresenter {
   bool presentParts(SDL_Window* window, SDL_Surface* target, const Bitmap& frame,
                     const std::vector<Rect>& changed);
   void drawScaled(SDL_Surface* picture, SDL_Surface* target);
+  // The window's pixels: an image of our own on X11, else SDL's window surface.
+  SDL_Surface* surface(SDL_Window* window);
+  // Shows these parts of the surface in the window; none: all of it.
+  void update(SDL_Window* window, const std::vector<SDL_Rect>& parts);
 
   Viewport view_{{0, 0, 800, 600}, false};
   int frameWidth_ = 800;
@@ -43,6 +51,7 @@ class SdlPresenter {
   SDL_Surface* presentedTarget_ = nullptr;
   int targetWidth_ = 0;
   int targetHeight_ = 0;
+  std::unique_ptr<X11Framebuffer> framebuffer_;
   // A view of the window surface's pixels while frames are composed there.
   Bitmap canvas_;
   SDL_Surface* canvasTarget_ = nullptr;
