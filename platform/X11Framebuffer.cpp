@@ -141,8 +141,8 @@ void X11Framebuffer::Update(const std::vector<SDL_Rect>& parts) {
   if (parts.empty()) put({0, 0, s.image->width, s.image->height});
   for (const SDL_Rect& part : parts) put(part);
   // No wait for the server: the next parts are drawn a step later, and a pixel it reads
-  // newer than sent is sent again with them.
-  XFlush(s.display);
+  // newer than sent is sent again with them. Nor a flush of our own: the loop flushes as it
+  // looks for events before every sleep, which spares a flush's two reads of the connection.
 }
 
 }  // namespace platform
