@@ -78,11 +78,10 @@ SDL_Surface* SdlPresenter::surface(SDL_Window* window) {
 void SdlPresenter::update(SDL_Window* window, const std::vector<SDL_Rect>& parts) {
   if (framebuffer_ && framebuffer_->Usable())
     framebuffer_->Update(parts);
-  else if (parts.empty()) {
+  else if (parts.empty())
     SDL_UpdateWindowSurface(window);
-  } else {
+  else
     SDL_UpdateWindowSurfaceRects(window, parts.data(), static_cast<int>(parts.size()));
-  }
 }
 
 Backend::Canvas SdlPresenter::Canvas(SDL_Window* window, int width, int height) {
