@@ -121,8 +121,11 @@ void Bitmap::DrawTransparentPart(int x, int y, const Bitmap& source, Rect from) 
 
 void Bitmap::drawPart(int x, int y, const Bitmap& source, Rect from, const std::uint32_t* key) {
   const Rect to = pixels({x, y, from.w, from.h}), part = source.pixels(from);
+  const Rect whole{0, 0, source.pixelWidth_, source.pixelHeight_};
   if (to.w == part.w && to.h == part.h)
     blit(to.x, to.y, source, part, key);
+  else if (key == nullptr && source.scale_ != scale_ && Intersection(part, whole) == part)
+    smoothStretch(to, source, part);
   else
     stretch(to, source, part, key);
 }
@@ -311,6 +314,24 @@ std::uint32_t keyedBlend(const std::uint32_t (&taps)[4], const std::uint32_t (&w
 
 }  // namespace
 
+void Bitmap::smoothStretch(Rect to, const Bitmap& source, Rect from) {
+  const Rect drawn = Intersection(to, ClipPixels());
+  if (drawn.w <= 0 || drawn.h <= 0 || from.w <= 0 || from.h <= 0) return;
+  // The taps of the whole target, so that a part drawn alone matches the whole drawn at once.
+  const auto columns = taps(from.w, to.w), rows = taps(from.h, to.h);
+  for (int y = drawn.y; y < drawn.bottom(); ++y) {
+    const Tap& row = rows[static_cast<std::size_t>(y - to.y)];
+    const std::uint32_t* upper = source.Row(from.y + row.first) + from.x;
+    const std::uint32_t* lower = source.Row(from.y + row.second) + from.x;
+    std::uint32_t* out = Row(y);
+    for (int x = drawn.x; x < drawn.right(); ++x) {
+      const Tap& column = columns[static_cast<std::size_t>(x - to.x)];
+      out[x] = blend(blend(upper[column.first], upper[column.second], column.weight),
+                     blend(lower[column.first], lower[column.second], column.weight), row.weight);
+    }
+  }
+}
+
 void Rescale(Bitmap& picture, Scale to) {
   if (picture.scale() == to || picture.empty()) return;
   Bitmap resized;
@@ -326,11 +347,9 @@ void Rescale(Bitmap& picture, Scale to) {
     for (int x = 0; x < resized.pixelWidth(); ++x) {
       const Tap& column = columns[static_cast<std::size_t>(x)];
       const std::uint32_t left = 256 - column.weight, up = 256 - row.weight;
-      out[x] = keyedBlend({upper[column.first], upper[column.second], lower[column.first],
-                           lower[column.second]},
-                          {left * up, column.weight * up, left * row.weight,
-                           column.weight * row.weight},
-                          key);
+      out[x] = keyedBlend(
+          {upper[column.first], upper[column.second], lower[column.first], lower[column.second]},
+          {left * up, column.weight * up, left * row.weight, column.weight * row.weight}, key);
     }
   }
   picture = std::move(resized);

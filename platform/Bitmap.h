@@ -70,7 +70,7 @@ class Bitmap {
 
   // The operations below take the plane's coordinates. A source whose pixels differ from
   // those of the part it covers (another scale, or a pixel more or less where the scale is
-  // a fraction) is scaled to them.
+  // a fraction) is scaled to them: smoothly where it is of another scale and drawn whole.
   // Copies source unscaled with its top left at (x, y).
   void Draw(int x, int y, const Bitmap& source);
   // As Draw, but source pixels of the key colour are left out.
@@ -102,6 +102,7 @@ class Bitmap {
   // Rectangles in pixels from here on.
   void blit(int x, int y, const Bitmap& source, Rect from, const std::uint32_t* key);
   void stretch(Rect to, const Bitmap& source, Rect from, const std::uint32_t* key);
+  void smoothStretch(Rect to, const Bitmap& source, Rect from);
   Rect pixels(Rect area) const { return scale_.Pixels(area); }
   std::uint32_t pixelAt(int x, int y) const;
   void drawPart(int x, int y, const Bitmap& source, Rect from, const std::uint32_t* key);

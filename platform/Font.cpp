@@ -213,8 +213,8 @@ TextImage RenderText(const FontSpec& font, std::string_view text, Scale scale) {
 
 InkRows LetterRows(const FontSpec& font, Scale scale) {
   static std::map<std::tuple<std::string, std::string, int, bool, int, int>, InkRows> known;
-  const auto key = std::make_tuple(pinnedFile(), font.family, font.height, font.bold, scale.num(),
-                                   scale.den());
+  const auto key =
+      std::make_tuple(pinnedFile(), font.family, font.height, font.bold, scale.num(), scale.den());
   if (const auto found = known.find(key); found != known.end()) return found->second;
   // The tallest capitals and the deepest descenders of the letters a label shows.
   const TextImage sample = RenderText(font, "HQbdfghjklpqy/()[]0123456789", scale);

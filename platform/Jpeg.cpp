@@ -54,7 +54,8 @@ bool decode(std::span<const std::byte> data, Bitmap& target, Point& points, int 
   const int width = static_cast<int>(info.output_width);
   const int height = static_cast<int>(info.output_height);
   target.SetPixelSize(width, height, scale);
-  points = {static_cast<int>(info.image_width) / scale, static_cast<int>(info.image_height) / scale};
+  points = {static_cast<int>(info.image_width) / scale,
+            static_cast<int>(info.image_height) / scale};
   while (info.output_scanline < info.output_height) {
     std::uint32_t* out = target.Row(static_cast<int>(info.output_scanline));
     auto* row = reinterpret_cast<JSAMPROW>(out);
@@ -77,7 +78,7 @@ void DecodeJpeg(std::span<const std::byte> data, Bitmap& target, int madeFor, Sc
   Point points;
   if (!decode(data, decoded, points, madeFor, at, errors))
     throw runtime::RuntimeError(std::string("JPEG error: ") + errors.message);
-  if (at == madeFor) {
+  if (at == madeFor || at.num() > madeFor * at.den()) {
     target = std::move(decoded);
     return;
   }

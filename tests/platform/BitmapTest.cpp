@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 #include <utility>
 
 #include "platform/Bitmap.h"
@@ -131,6 +132,34 @@ TEST(Bitmap, ACellOfASheetAtScaleTwoIsCutByThePlanesCoordinates) {
   EXPECT_EQ(target.Pixel(1, 1), kBlue);
   EXPECT_EQ(Bitmap::Unpack(target.Row(5)[2]), platform::colors::White);
   EXPECT_EQ(Bitmap::Unpack(target.Row(5)[3]), kBlue);
+}
+
+// A background made for 2 on a frame of 18/5 is enlarged smoothly as it is drawn, and a part
+// of it drawn again alone (a clip) comes out as it did in the whole.
+TEST(Bitmap, APictureOfLessIsEnlargedSmoothlyAndAPartOfItAsInTheWhole) {
+  const platform::Scale scale = platform::Scale::Of(18, 5);
+  Bitmap picture;
+  picture.SetPixelSize(20, 10, 2);
+  for (int y = 0; y < 10; ++y)
+    for (int x = 0; x < 20; ++x)
+      picture.Row(y)[x] = Bitmap::Pack({static_cast<std::uint8_t>(x * 12), 0, 0});
+  Bitmap whole, parts;
+  whole.SetSizeAt(12, 7, scale);
+  parts.SetSizeAt(12, 7, scale);
+  whole.Draw(1, 1, picture);
+  for (const platform::Rect clip : {platform::Rect{0, 0, 5, 7}, {5, 0, 7, 3}, {5, 3, 7, 4}}) {
+    parts.SetClip(clip);
+    parts.Draw(1, 1, picture);
+  }
+  parts.ClearClip();
+  std::set<std::uint32_t> shades;
+  for (int y = 0; y < whole.pixelHeight(); ++y)
+    for (int x = 0; x < whole.pixelWidth(); ++x) {
+      ASSERT_EQ(whole.Row(y)[x], parts.Row(y)[x]) << x << "," << y;
+      shades.insert(whole.Row(y)[x]);
+    }
+  // 20 source shades and black around: blending makes more; repeating pixels would not.
+  EXPECT_GT(shades.size(), 30U);
 }
 
 TEST(Bitmap, TheScaleFillsTheScreenAspectKeptBetweenOneAndFour) {

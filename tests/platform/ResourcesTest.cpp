@@ -30,17 +30,19 @@ TEST(Resources, MissingNameOrWrongTypeIsReported) {
 }
 
 // A picture comes at the drawing scale, whichever file it is made from: its pixels are those
-// its points cover, and its transparent key is not blended into its outline.
+// its points cover, and its transparent key is not blended into its outline. A background
+// made for less stays as it is (drawing enlarges it).
 TEST(Resources, APictureIsBroughtToThePixelsItCoversAtTheDrawingScale) {
   using platform::Scale;
   const struct {
     Scale scale;
     int sheetPixels, markerPixels;
-  } cases[] = {{2, 482, 64},
-               {3, 723, 96},
-               {Scale::Of(9, 5), 433, 57},
-               {Scale::Of(18, 5), 867, 115},
-               {Scale::Of(32, 25), 308, 40}};
+    Scale backgroundScale;  // kept at its file's where that is less
+  } cases[] = {{2, 482, 64, 2},
+               {3, 723, 96, 2},
+               {Scale::Of(9, 5), 433, 57, Scale::Of(9, 5)},
+               {Scale::Of(18, 5), 867, 115, 2},
+               {Scale::Of(32, 25), 308, 40, Scale::Of(32, 25)}};
   for (const auto& c : cases) {
     platform::SetDrawingScale(c.scale);
     platform::Bitmap sheet, marker, background;
@@ -54,9 +56,10 @@ TEST(Resources, APictureIsBroughtToThePixelsItCoversAtTheDrawingScale) {
     EXPECT_EQ(sheet.width(), 241) << label;
     EXPECT_EQ(marker.pixelWidth(), c.markerPixels) << label;
     EXPECT_EQ(marker.width(), 32) << label;
-    EXPECT_EQ(background.scale(), c.scale) << label;
-    EXPECT_EQ(background.pixelWidth(), c.scale.Edge(800)) << label;
-    EXPECT_EQ(background.pixelHeight(), c.scale.Edge(600)) << label;
+    EXPECT_EQ(background.scale(), c.backgroundScale) << label;
+    EXPECT_EQ(background.width(), 800) << label;
+    EXPECT_EQ(background.pixelWidth(), c.backgroundScale.Edge(800)) << label;
+    EXPECT_EQ(background.pixelHeight(), c.backgroundScale.Edge(600)) << label;
     // Every pixel of the key's colour or of none near it: a blend of the key and the tile
     // would show as a fringe where the sheet is drawn transparently.
     const std::uint32_t key = platform::Bitmap::Pack({0, 255, 0});

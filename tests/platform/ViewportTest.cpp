@@ -66,8 +66,10 @@ TEST(Viewport, AFrameAtTheOutputsOwnScaleIsCopiedAndItsPixelsGoBackToTheirPoints
   const struct {
     int width, height;
     Scale scale;
-  } cases[] = {{1920, 1080, Scale::Of(9, 5)}, {3840, 2160, Scale::Of(18, 5)},
-               {1366, 768, Scale::Of(32, 25)}, {1600, 1200, 2}};
+  } cases[] = {{1920, 1080, Scale::Of(9, 5)},
+               {3840, 2160, Scale::Of(18, 5)},
+               {1366, 768, Scale::Of(32, 25)},
+               {1600, 1200, 2}};
   for (const auto& c : cases) {
     const int frameWidth = c.scale.Edge(800), frameHeight = c.scale.Edge(600);
     const Viewport view = FitPicture(frameWidth, frameHeight, c.width, c.height);
