@@ -224,19 +224,20 @@ TEST(Bitmap, AtAFractionalScaleSideBySidePartsTileTheFrameExactly) {
 // A picture one pixel narrower than the part it lands on (its own size rounds down where the
 // part's does not) still covers the whole part: no seam beside a button or a background.
 TEST(Bitmap, APictureAtAFractionalScaleCoversItsPartWhereverItLands) {
-  const platform::Scale scale = platform::Scale::Of(9, 5);
-  Bitmap picture;
-  picture.SetSizeAt(3, 3, scale, kRed);
-  ASSERT_EQ(picture.pixelWidth(), 5);
-  for (int at = 0; at < 5; ++at) {
-    Bitmap frame;
-    frame.SetSizeAt(10, 10, scale, kBlue);
-    frame.Draw(at, at, picture);
-    const platform::Rect part = scale.Pixels({at, at, 3, 3});
-    for (int py = 0; py < frame.pixelHeight(); ++py)
-      for (int px = 0; px < frame.pixelWidth(); ++px)
-        ASSERT_EQ(Bitmap::Unpack(frame.Row(py)[px]), part.contains({px, py}) ? kRed : kBlue)
-            << at << ": " << px << "," << py;
+  for (const platform::Scale scale : {platform::Scale::Of(9, 5), platform::Scale::Of(18, 5)}) {
+    Bitmap picture;
+    picture.SetSizeAt(3, 3, scale, kRed);
+    ASSERT_EQ(picture.pixelWidth(), scale.Edge(3));
+    for (int at = 0; at < 5; ++at) {
+      Bitmap frame;
+      frame.SetSizeAt(10, 10, scale, kBlue);
+      frame.Draw(at, at, picture);
+      const platform::Rect part = scale.Pixels({at, at, 3, 3});
+      for (int py = 0; py < frame.pixelHeight(); ++py)
+        for (int px = 0; px < frame.pixelWidth(); ++px)
+          ASSERT_EQ(Bitmap::Unpack(frame.Row(py)[px]), part.contains({px, py}) ? kRed : kBlue)
+              << scale.num() << "/" << scale.den() << " at " << at << ": " << px << "," << py;
+    }
   }
 }
 
