@@ -118,8 +118,10 @@ std::optional<RecordedTable> RecordEntries(const std::string& path, const std::s
     } catch (const runtime::InOutError& error) {
       std::error_code ignored;
       if (std::filesystem::exists(std::filesystem::symlink_status(path, ignored)))
-        recorded.keptAside = std::string(error.what()) + ". It is kept as " +
-                             runtime::SetAside(path) + ", and the table is written anew";
+        recorded.keptAside =
+            std::string(error.what()) + ". It is kept as " +
+            runtime::KeepAside(path, [&](int n) { return runtime::UnreadableName(path, n); }) +
+            ", and the table is written anew";
       recorded.table = base;
     }
     recorded.entryPlaces = MergeEntries(recorded.table, entries);

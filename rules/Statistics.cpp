@@ -9,6 +9,7 @@
 
 #include "runtime/Errors.h"
 #include "runtime/FileLock.h"
+#include "runtime/SetAside.h"
 
 namespace {
 
@@ -118,15 +119,11 @@ bool rowBefore(const LayoutStats& a, const LayoutStats& b) {
   return sortKey(a.key) < sortKey(b.key);
 }
 
-// The first free name of the form Statistics.damaged.txt, Statistics.damaged-2.txt, ...
-std::string keepAside(const std::string& path) {
+// Statistics.damaged.txt, Statistics.damaged-2.txt, ...: still a text file by its name.
+std::string damagedName(const std::string& path, int number) {
   const std::filesystem::path file(path);
-  const std::string stem = (file.parent_path() / file.stem()).string() + ".damaged";
-  const std::string extension = file.extension().string();
-  for (int n = 1;; ++n) {
-    const std::string aside = stem + (n == 1 ? "" : "-" + std::to_string(n)) + extension;
-    if (runtime::LinkAside(path, aside)) return aside;
-  }
+  return (file.parent_path() / file.stem()).string() + ".damaged" +
+         (number == 1 ? "" : "-" + std::to_string(number)) + file.extension().string();
 }
 
 }  // namespace
@@ -221,7 +218,8 @@ StatsRecorded RecordResults(const std::string& path, const std::string& lockPath
   runtime::UpdateUnderLock(lockPath, std::chrono::milliseconds(2000), true, [&] {
     StatsRead read = ReadStatisticsFile(path);
     recorded = {std::move(read.rows), std::move(read.damaged), {}};
-    if (!recorded.damaged.empty()) recorded.keptAs = keepAside(path);
+    if (!recorded.damaged.empty())
+      recorded.keptAs = runtime::KeepAside(path, [&](int n) { return damagedName(path, n); });
     for (const GameResult& result : results) MergeResult(recorded.rows, result);
     runtime::WriteLines(path, StatisticsLines(recorded.rows));
   });

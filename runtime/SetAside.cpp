@@ -3,22 +3,18 @@
 #include <fcntl.h>
 #include <stdio.h>  // renameat2 and RENAME_NOREPLACE (GNU)
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 
 #include "runtime/Errors.h"
+#include "runtime/TextFile.h"
 
 namespace runtime {
 
 namespace {
 constexpr int kNames = 100;
-
-std::string asideName(const std::string& path, int number) {
-  std::string name = path + ".unreadable";
-  if (number > 1) name.append("-").append(std::to_string(number));
-  return name;
-}
 
 // A rename that never replaces what is at `to`: EEXIST when something is there.
 int renameNoReplace(const std::string& from, const std::string& to) {
@@ -29,19 +25,33 @@ int renameNoReplace(const std::string& from, const std::string& to) {
   if (::lstat(to.c_str(), &info) == 0) return EEXIST;
   return std::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
 }
+
+// A second name where links are allowed (a link never replaces anything either), else a rename.
+int keepAs(const std::string& from, const std::string& to) {
+  if (::link(from.c_str(), to.c_str()) == 0) return 0;
+  if (errno == EEXIST) return EEXIST;
+  return renameNoReplace(from, to);
+}
 }  // namespace
 
-std::string SetAside(const std::string& path) {
+std::string KeepAside(const std::string& path, const AsideName& name) {
   int err = EEXIST;
   for (int number = 1; number <= kNames && err == EEXIST; ++number) {
-    const std::string aside = asideName(path, number);
-    // Never over an earlier file kept aside.
-    err = renameNoReplace(path, aside);
-    if (err == 0) return aside;
+    const std::string aside = name(number);
+    err = keepAs(path, aside);
+    if (err == 0) {
+      SyncFolder(aside);
+      return aside;
+    }
   }
-  throw InOutError(
-      ioCodeFromErrno(err, kDiskWriteError),
-      path + " could not be kept aside as " + asideName(path, 1) + " (" + errnoText(err) + ")");
+  throw InOutError(ioCodeFromErrno(err, kDiskWriteError),
+                   path + " could not be kept aside as " + name(1) + " (" + errnoText(err) + ")");
+}
+
+std::string UnreadableName(const std::string& path, int number) {
+  std::string name = path + ".unreadable";
+  if (number > 1) name.append("-").append(std::to_string(number));
+  return name;
 }
 
 }  // namespace runtime

@@ -181,15 +181,16 @@ std::string notWritten(const std::string& path, int err) {
   return path + " could not be written (" + errnoText(err) + ")";
 }
 
-// The rename is on disk only once its folder is. A folder that cannot be opened or flushed
-// (some file systems refuse) already holds the new file: nothing to report.
-void syncFolder(const std::string& path) {
+}  // namespace
+
+// A folder that cannot be opened or flushed (some file systems refuse) already holds the new
+// name: nothing to report.
+void SyncFolder(const std::string& path) {
   const int fd = ::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
   ::fsync(fd);
   ::close(fd);
 }
-}  // namespace
 
 SafeTextFileWriter::SafeTextFileWriter(std::string path) : path_(std::move(path)) {
   fd_ = createTemporary(path_, tempPath_);
@@ -249,7 +250,7 @@ void SafeTextFileWriter::Commit() {
   reach(WriteStep::BeforeRename);
   if (::rename(tempPath_.c_str(), path_.c_str()) != 0) fail();
   tempExists_ = false;
-  syncFolder(path_);
+  SyncFolder(path_);
   reach(WriteStep::Renamed);
 }
 
@@ -292,17 +293,6 @@ void RemoveStaleTemporaries(const std::string& folder, const TargetTest& isTarge
 bool FileExists(const std::string& path) {
   struct stat info {};
   return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
-}
-
-bool LinkAside(const std::string& path, const std::string& aside) {
-  if (::link(path.c_str(), aside.c_str()) == 0) {
-    syncFolder(aside);
-    return true;
-  }
-  const int err = errno;
-  if (err == EEXIST) return false;
-  throw InOutError(ioCodeFromErrno(err, kDiskWriteError),
-                   path + " could not be kept as " + aside + " (" + errnoText(err) + ")");
 }
 
 void WriteLines(const std::string& path, const std::vector<std::string>& lines) {

@@ -88,9 +88,8 @@ void RemoveStaleTemporaries(const std::string& folder, const TargetTest& isTarge
                             std::chrono::seconds age = std::chrono::minutes(1));
 
 bool FileExists(const std::string& path);
-// Gives the file a second name, aside, so that what it holds now survives a later write over
-// path; never replaces a file already named aside (false then). Raises "I/O error %d".
-bool LinkAside(const std::string& path, const std::string& aside);
+// A new or renamed name is on disk only once its folder is.
+void SyncFolder(const std::string& path);
 // The whole file as it is stored. Only a regular file of at most `limit` bytes is read, and
 // opening never waits (a FIFO is refused at once). Raises "File not found" or "I/O error %d",
 // followed by the file's path and what is wrong.

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "rules/GameNumber.h"
 #include "rules/GameState.h"
 #include "rules/LayoutFile.h"
 #include "rules/ScrambledLines.h"
@@ -41,6 +42,26 @@ int writeBalancedSave(const std::string& path, const std::string& layoutFile) {
   state.DropsSinceLow = NoProgressLimit(3) - 1;
   WriteSavedGame(path, SnapshotOf(state));
   return 0;
+}
+
+// The first game number whose deal of the layout at this difficulty is lost at once or at its
+// first tick, as the game deals a typed number; 0 if none is.
+int stallingNumber(const std::string& layoutFile, const std::string& difficulty) {
+  const Layout layout = ReadLayout(layoutFile);
+  for (std::uint32_t number = kFirstGameNumber; number <= kLastGameNumber; ++number) {
+    GameState state;
+    state.LayoutFile = layoutFile;
+    state.Difficulty = static_cast<std::int8_t>(std::stoi(difficulty));
+    Pcg32 random = GeneratorOfGame(number);
+    DealLayout(state, layout, random);
+    if (!state.Ended()) Tick(state, PieceInterval(state.Difficulty), random);
+    if (state.Ended()) {
+      std::printf("%u\n", number);
+      return 0;
+    }
+  }
+  std::printf("0\n");
+  return 1;
 }
 
 int readScores(const std::string& path) {
@@ -90,6 +111,8 @@ int main(int argc, char** argv) {
     if (argc == 5 && std::strcmp(argv[1], "write-layout") == 0)
       return writeLayout(argv[2], argv[3], argv[4]);
     if (argc == 3 && std::strcmp(argv[1], "read-scores") == 0) return readScores(argv[2]);
+    if (argc == 4 && std::strcmp(argv[1], "stalling-number") == 0)
+      return stallingNumber(argv[2], argv[3]);
     if (argc == 4 && std::strcmp(argv[1], "write-balanced-save") == 0)
       return writeBalancedSave(argv[2], argv[3]);
     if (argc == 3 && std::strcmp(argv[1], "edge-energy") == 0) return edgeEnergy(argv[2]);
@@ -100,6 +123,7 @@ int main(int argc, char** argv) {
   }
   std::fprintf(stderr,
                "usage: e2e_helper write-layout FILE COUNT FIRST-ROW | read-scores FILE | "
+               "stalling-number LAYOUT DIFFICULTY | write-balanced-save FILE LAYOUT | "
                "write-low-scores FILE | edge-energy FILE.ppm\n");
   return 2;
 }

@@ -16,41 +16,30 @@ cp -r "$data" "$work/data"
 "$helper" write-layout "$work/data/Layout/A Pair.slo" 2 1000000000000001
 "$helper" write-layout "$work/data/Layout/A Stall.slo" 9 5400000000000000
 "$helper" write-low-scores "$work/data/EditorGraphics.dat"
+stalling=$("$helper" stalling-number "$work/data/Layout/A Stall.slo" 3)
 
 start_xvfb 800x600
 export SDL_AUDIODRIVER=dummy
 start_game "$work/data"
 key() { xdotool key --window "$window" "$@"; }
 
-# new_game ROW DIFFICULTY-ROW BEFORE: a game on the ROW-th layout of the list (from 0).
+# new_game ROW DIFFICULTY-ROW BEFORE [NUMBER]: a game on the ROW-th layout of the list (from
+# 0), its number typed in the dialog's box where one is given.
 new_game() {
   click 398 207
   shot "new-game-$1-$2" "$3" >/dev/null
   click 280 $((207 + 16 * $1))
   click 490 $((207 + 16 * $2))
+  if [ -n "${4:-}" ]; then
+    click 494 428
+    xdotool type --window "$window" --delay 50 "$4"
+  fi
   click 497 295
 }
-# The message panel (window 208..585, 191..384) shows: black at its corners.
-message_shown() {
-  for at in "214 197" "578 197" "214 300"; do
-    awk -v b="$(brightest_at "$1" $at)" 'BEGIN { exit !(b == 0) }' || return 1
-  done
-}
-# A Stall at Master until a deal ends within a tick; F5 deals again when its tops pair.
+# A Stall at Master, dealt by its number as a game that is lost within its first tick.
 lose_a_stall() {
-  new_game 1 2 "$1"
-  local stalled=""
-  for _ in $(seq 12); do
-    for _ in $(seq 9); do
-      sleep 0.5
-      import -window root "$work/stall.png"
-      message_shown "$work/stall.png" && { stalled=yes; break; }
-    done
-    [ -n "$stalled" ] && break
-    key F5
-  done
-  [ -n "$stalled" ] || fail "no deal of A Stall ended within one tick"
-  cp "$work/stall.png" "$work/$2.png"
+  new_game 1 2 "$1" "$stalling"
+  message_shown "$(shot_when "$2" message_shown)" || fail "game $stalling of A Stall did not end"
   click 396 343                      # Ok: the table, no name asked
 }
 
