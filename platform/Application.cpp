@@ -317,6 +317,9 @@ void Application::PresentIfDirty() {
   if ((!dirty_ && damage_.empty()) || (destroyed_ && boxes_.empty())) return;
   std::vector<Rect> changed;
   if (dirty_ || presented_.empty() || presented_.scale() != DrawingScale()) {
+    // Pictures made for another scale would be drawn scaled each time: made again instead.
+    if (!presented_.empty() && presented_.scale() != DrawingScale())
+      for (Form* form : zOrder_) Guard([form] { form->decodeShownPictures(); });
     compose(presented_);
   } else {
     changed.swap(damage_);
