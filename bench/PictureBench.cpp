@@ -5,14 +5,23 @@
 
 namespace {
 
+// At the drawing scale num/den: 9/5 and 18/5 are those of 1920 x 1080 and 3840 x 2160.
 void DecodeBackgroundJpeg(benchmark::State& state) {
+  platform::SetDrawingScale(
+      platform::Scale::Of(static_cast<int>(state.range(0)), static_cast<int>(state.range(1))));
   platform::Bitmap picture;
   for (auto _ : state) {
     platform::LoadJpegResource("BGstandard", picture);
     benchmark::DoNotOptimize(picture.Row(0));
   }
+  platform::SetDrawingScale(1);
 }
-BENCHMARK(DecodeBackgroundJpeg)->Unit(benchmark::kMillisecond);
+BENCHMARK(DecodeBackgroundJpeg)
+    ->Args({1, 1})
+    ->Args({2, 1})
+    ->Args({9, 5})
+    ->Args({18, 5})
+    ->Unit(benchmark::kMillisecond);
 
 void StretchBackgroundOverSurface(benchmark::State& state) {
   platform::Bitmap picture;

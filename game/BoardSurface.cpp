@@ -96,10 +96,9 @@ void BoardSurface::Paint(platform::Bitmap& frame, platform::Point origin) const 
 
 bool BoardSurface::covered(const platform::Bitmap& frame) const {
   const platform::Rect part = frame.ClipPixels();
-  const int s = frame.scale();
   return std::ranges::any_of(Covers, [&](const platform::Control* cover) {
     const platform::Point at = cover->WindowOrigin();
-    const platform::Rect box{at.x * s, at.y * s, cover->Width() * s, cover->Height() * s};
+    const platform::Rect box = frame.scale().Pixels({at.x, at.y, cover->Width(), cover->Height()});
     return cover->Visible() && Intersection(part, box) == part;
   });
 }

@@ -27,6 +27,8 @@ class DropBar : public platform::Control {
   void Paint(platform::Bitmap& frame, platform::Point origin) const override;
 
  private:
+  platform::Rect innerPixels() const;
+
   double fill_ = 0;
   platform::Color fillColor_ = platform::colors::Silver;
 };

@@ -9,6 +9,16 @@
 
 using platform::Key;
 
+namespace {
+const char* backgroundOf(Theme theme) {
+  return theme == Theme::Hieroglyphs ? "BGhieroglyphs" : "BGstandard";
+}
+
+const char* tileSheetOf(Theme theme) {
+  return theme == Theme::Hieroglyphs ? "TMhieroglyphs" : "TMstandard";
+}
+}  // namespace
+
 TFgame::TFgame(platform::Application& app, TDataEvents& data)
     : Form(app, "Quorvel"),
       Game1(MainMenu.Add("&Game")),
@@ -109,9 +119,15 @@ void TFgame::FormCreate() {
   Sound1.Checked = data_.Settings.Sound();
   Classic1.Checked = data_.Settings.Rules() == RuleSet::Classic;
   Balanced1.Checked = !Classic1.Checked;
-  // The pictures come first, so that a missing sound never leaves the board without them;
-  // each sound is opened on its own, so that the other still plays.
+  // The theme's pictures are decoded while the window shows, at the drawing scale of the
+  // time; each sound is opened on its own, so that the other still plays.
   loadTheme(data_.Settings.Theme());
+  DecodeWhileShown(Unit.BackPicture, [this](platform::Bitmap& picture) {
+    data_.LoadJPEGFromRes(backgroundOf(theme()), picture);
+  });
+  DecodeWhileShown(Unit.TileSheet, [this](platform::Bitmap& picture) {
+    platform::LoadBitmapResource(tileSheetOf(theme()), picture);
+  });
   GamePlayer.FileName = GameMusicFile(data_.DataDir);
   SoundPlayer.FileName = ClickSoundFile(data_.DataDir);
   app().Guard([this] { GamePlayer.Open(); });
@@ -186,10 +202,11 @@ void TFgame::chooseRules(RuleSet rules) {
 
 void TFgame::loadTheme(Theme theme) {
   const bool glyphs = theme == Theme::Hieroglyphs;
-  data_.LoadJPEGFromRes(glyphs ? "BGhieroglyphs" : "BGstandard", Unit.BackPicture);
-  platform::LoadBitmapResource(glyphs ? "TMhieroglyphs" : "TMstandard", Unit.TileSheet);
   Standard1.Checked = !glyphs;
   Hieroglyphs1.Checked = glyphs;
+  if (!Visible()) return;
+  data_.LoadJPEGFromRes(backgroundOf(theme), Unit.BackPicture);
+  platform::LoadBitmapResource(tileSheetOf(theme), Unit.TileSheet);
 }
 
 Theme TFgame::theme() const {

@@ -18,8 +18,9 @@ void DropBar::SetFill(double fill) {
   fill_ = fill;
   if (was == now) return;
   const int low = std::min(was, now), high = std::max(was, now);
-  const int s = platform::DrawingScale();
-  const int first = 1 + low / s, last = 1 + (high + s - 1) / s;
+  const platform::Scale s = platform::DrawingScale();
+  const int left = innerPixels().x, origin = WindowOrigin().x;
+  const int first = s.PointAt(left + low) - origin, last = s.PointAt(left + high - 1) + 1 - origin;
   Invalidate({first, 1, last - first, Height() - 2});
 }
 
@@ -30,8 +31,15 @@ int NextBarStep(int elapsed, int interval, int pixels) {
   return std::min(std::max(at, elapsed + 1), interval);
 }
 
+// The frame's pixels inside the bevel: where the bar lies decides how many there are where
+// the scale is a fraction.
+platform::Rect DropBar::innerPixels() const {
+  const platform::Point at = WindowOrigin();
+  return platform::DrawingScale().Pixels({at.x + 1, at.y + 1, Width() - 2, Height() - 2});
+}
+
 int DropBar::InnerPixels() const {
-  return (Width() - 2) * platform::DrawingScale();
+  return innerPixels().w;
 }
 
 int DropBar::FilledPixels(double fill) const {
@@ -44,8 +52,8 @@ void DropBar::Paint(platform::Bitmap& frame, platform::Point origin) const {
   const platform::Rect box{origin.x, origin.y, Width(), Height()};
   frame.Fill(box, platform::colors::Black);
   // At the frame's own pixels, so that the bar moves as smoothly as the screen allows.
-  const int s = frame.scale();
-  frame.FillPixels({(box.x + 1) * s, (box.y + 1) * s, FilledPixels(), (box.h - 2) * s}, fillColor_);
+  const platform::Rect inner = frame.scale().Pixels({box.x + 1, box.y + 1, box.w - 2, box.h - 2});
+  frame.FillPixels({inner.x, inner.y, FilledPixels(), inner.h}, fillColor_);
   frame.Fill({box.x, box.y, box.w, 1}, platform::colors::Grey);
   frame.Fill({box.x, box.y, 1, box.h}, platform::colors::Grey);
   frame.Fill({box.x, box.bottom() - 1, box.w, 1}, platform::colors::White);

@@ -321,6 +321,10 @@ void Application::PresentIfDirty() {
   Bitmap& frame = canvas.frame != nullptr ? *canvas.frame : presented_;
   std::vector<Rect> changed;
   if (dirty_ || canvas.renewed || frame.empty() || frame.scale() != DrawingScale()) {
+    // Pictures made for another scale would be drawn scaled each time: made again instead.
+    if (composedAt_ && *composedAt_ != DrawingScale())
+      for (Form* form : zOrder_) Guard([form] { form->decodeShownPictures(); });
+    composedAt_ = DrawingScale();
     compose(frame);
   } else {
     changed.swap(damage_);

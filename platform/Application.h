@@ -146,6 +146,8 @@ class Application {
   // Composed again in place, only where something changed: no allocation per event. Empty
   // while frames are composed in the window's canvas.
   Bitmap presented_;
+  // The scale of the last frame composed whole, in the window's canvas or here.
+  std::optional<Scale> composedAt_;
 };
 
 }  // namespace platform

@@ -20,21 +20,24 @@ void Label::Paint(Bitmap& frame, Point origin) const {
   const Rect clip{origin.x + area.x, origin.y + area.y, area.w, area.h};
   const auto lines =
       WordWrap ? WrapText(Font, caption_, area.w) : std::vector<std::string>{caption_};
-  const int s = frame.scale();
+  const Scale s = frame.scale();
   const int lineHeight = LineHeight(Font);
-  int y = clip.y * s;
+  // Lines start at whole points of the plane; a single line centred in a low box is moved
+  // by pixels from there.
+  int shift = 0;
   // A box lower than the font's line keeps the letters whole: their rows are centred in it.
   if (lines.size() == 1 && lineHeight > area.h) {
     const InkRows ink = LetterRows(Font, s);
-    y += (area.h * s - (ink.bottom - ink.top)) / 2 - ink.top;
+    shift = (s.Pixels(clip).h - (ink.bottom - ink.top)) / 2 - ink.top;
   }
+  int y = clip.y;
   for (const auto& line : lines) {
     const TextImage text = RenderText(Font, line, s);
     int x = clip.x;
     if (Align == Alignment::Center) x += (area.w - text.width) / 2;
     if (Align == Alignment::Right) x += area.w - text.width;
-    DrawTextImageAt(frame, {x * s, y}, text, Font.color, clip);
-    y += lineHeight * s;
+    DrawTextImageAt(frame, {s.Edge(x), s.Edge(y) + shift}, text, Font.color, clip);
+    y += lineHeight;
   }
 }
 

@@ -1,25 +1,32 @@
 #include "platform/Bitmap.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace platform {
 
 namespace {
-int drawingScale = 1;
+Scale drawingScale;
+
+Scale clamped(Scale scale) {
+  if (scale.num() < scale.den()) return 1;
+  if (scale.num() > 4 * scale.den()) return 4;
+  return scale;
+}
 }  // namespace
 
-int DrawingScale() {
+Scale DrawingScale() {
   return drawingScale;
 }
 
-void SetDrawingScale(int scale) {
-  drawingScale = std::clamp(scale, 1, 4);
+void SetDrawingScale(Scale scale) {
+  drawingScale = clamped(scale);
 }
 
-int ScaleForScreen(int width, int height) {
+Scale ScaleForScreen(int width, int height) {
   // The tighter side decides, as it does for the fitted picture.
-  const int byWidth = (width + 799) / 800, byHeight = (height + 599) / 600;
-  return std::clamp(std::min(byWidth, byHeight), 1, 4);
+  const bool byWidth = std::int64_t{width} * 600 <= std::int64_t{height} * 800;
+  return clamped(byWidth ? Scale::Of(width, 800) : Scale::Of(height, 600));
 }
 
 Bitmap::Bitmap(int width, int height, Color fill) {
@@ -34,6 +41,8 @@ Bitmap& Bitmap::operator=(const Bitmap& other) {
   if (this == &other) return *this;
   scale_ = other.scale_;
   own(other.pixelWidth_, other.pixelHeight_, 0);
+  width_ = other.width_;
+  height_ = other.height_;
   for (int y = 0; y < pixelHeight_; ++y)
     std::copy(other.Row(y), other.Row(y) + pixelWidth_, Row(y));
   clipped_ = other.clipped_;
@@ -42,30 +51,41 @@ Bitmap& Bitmap::operator=(const Bitmap& other) {
 }
 
 Rect Bitmap::PixelArea(int width, int height) {
-  return {0, 0, std::max(0, width) * drawingScale, std::max(0, height) * drawingScale};
+  return {0, 0, drawingScale.Edge(std::max(0, width)), drawingScale.Edge(std::max(0, height))};
 }
 
 void Bitmap::SetSize(int width, int height, Color fill) {
-  const Rect area = PixelArea(width, height);
-  const bool sameView =
-      view_ != nullptr && scale_ == drawingScale && area.w == pixelWidth_ && area.h == pixelHeight_;
-  scale_ = drawingScale;
+  SetSizeAt(width, height, drawingScale, fill);
+}
+
+void Bitmap::SetSizeAt(int width, int height, Scale scale, Color fill) {
+  const int pixelWidth = scale.Edge(std::max(0, width)),
+            pixelHeight = scale.Edge(std::max(0, height));
+  const bool sameView = view_ != nullptr && scale_ == scale && pixelWidth == pixelWidth_ &&
+                        pixelHeight == pixelHeight_;
+  scale_ = scale;
+  width_ = std::max(0, width);
+  height_ = std::max(0, height);
   clipped_ = false;
   if (sameView)
-    FillPixels(area, fill);
+    FillPixels({0, 0, pixelWidth, pixelHeight}, fill);
   else
-    own(area.w, area.h, Pack(fill));
+    own(pixelWidth, pixelHeight, Pack(fill));
 }
 
 void Bitmap::SetPixelSize(int pixelWidth, int pixelHeight, int scale) {
   scale_ = std::max(1, scale);
   own(pixelWidth, pixelHeight, 0);
+  width_ = pixelWidth_ / scale_.num();
+  height_ = pixelHeight_ / scale_.num();
   clipped_ = false;
 }
 
 void Bitmap::View(std::uint32_t* pixels, int pitch, int width, int height) {
   const Rect area = PixelArea(width, height);
   scale_ = drawingScale;
+  width_ = std::max(0, width);
+  height_ = std::max(0, height);
   pixelWidth_ = area.w;
   pixelHeight_ = area.h;
   pitch_ = pitch;
@@ -102,7 +122,7 @@ bool Bitmap::Touches(Rect area) const {
 }
 
 Color Bitmap::Pixel(int x, int y) const {
-  return Unpack(pixelAt(x * scale_, y * scale_));
+  return Unpack(pixelAt(scale_.Edge(x), scale_.Edge(y)));
 }
 
 std::uint32_t Bitmap::pixelAt(int x, int y) const {
@@ -145,10 +165,14 @@ void Bitmap::DrawTransparentPart(int x, int y, const Bitmap& source, Rect from) 
 }
 
 void Bitmap::drawPart(int x, int y, const Bitmap& source, Rect from, const std::uint32_t* key) {
-  if (source.scale_ == scale_)
-    blit(x * scale_, y * scale_, source, source.pixels(from), key);
+  const Rect to = pixels({x, y, from.w, from.h}), part = source.pixels(from);
+  const Rect whole{0, 0, source.pixelWidth_, source.pixelHeight_};
+  if (to.w == part.w && to.h == part.h)
+    blit(to.x, to.y, source, part, key);
+  else if (key == nullptr && source.scale_ != scale_ && Intersection(part, whole) == part)
+    smoothStretch(to, source, part);
   else
-    stretch(pixels({x, y, from.w, from.h}), source, source.pixels(from), key);
+    stretch(to, source, part, key);
 }
 
 void Bitmap::blit(int x, int y, const Bitmap& source, Rect from, const std::uint32_t* key) {
@@ -310,6 +334,70 @@ void SmoothScalePart(const Bitmap& source, std::uint32_t* target, int width, int
       out[x] = blend(mixed[column.first], mixed[column.second], column.weight);
     }
   }
+}
+
+namespace {
+
+// Bilinear over the taps that are not the key; the key where the nearest tap is.
+std::uint32_t keyedBlend(const std::uint32_t (&taps)[4], const std::uint32_t (&weights)[4],
+                         std::uint32_t key) {
+  const int nearest = static_cast<int>(std::max_element(weights, weights + 4) - weights);
+  if (taps[nearest] == key) return key;
+  std::uint64_t red = 0, green = 0, blue = 0, total = 0;
+  for (int i = 0; i < 4; ++i) {
+    if (taps[i] == key) continue;
+    red += ((taps[i] >> 16) & 255u) * weights[i];
+    green += ((taps[i] >> 8) & 255u) * weights[i];
+    blue += (taps[i] & 255u) * weights[i];
+    total += weights[i];
+  }
+  const auto channel = [total](std::uint64_t sum) {
+    return static_cast<std::uint32_t>((sum + total / 2) / total);
+  };
+  return (channel(red) << 16) | (channel(green) << 8) | channel(blue);
+}
+
+}  // namespace
+
+void Bitmap::smoothStretch(Rect to, const Bitmap& source, Rect from) {
+  const Rect drawn = Intersection(to, ClipPixels());
+  if (drawn.w <= 0 || drawn.h <= 0 || from.w <= 0 || from.h <= 0) return;
+  // The taps of the whole target, so that a part drawn alone matches the whole drawn at once.
+  const auto columns = taps(from.w, to.w), rows = taps(from.h, to.h);
+  for (int y = drawn.y; y < drawn.bottom(); ++y) {
+    const Tap& row = rows[static_cast<std::size_t>(y - to.y)];
+    const std::uint32_t* upper = source.Row(from.y + row.first) + from.x;
+    const std::uint32_t* lower = source.Row(from.y + row.second) + from.x;
+    std::uint32_t* out = Row(y);
+    for (int x = drawn.x; x < drawn.right(); ++x) {
+      const Tap& column = columns[static_cast<std::size_t>(x - to.x)];
+      out[x] = blend(blend(upper[column.first], upper[column.second], column.weight),
+                     blend(lower[column.first], lower[column.second], column.weight), row.weight);
+    }
+  }
+}
+
+void Rescale(Bitmap& picture, Scale to) {
+  if (picture.scale() == to || picture.empty()) return;
+  Bitmap resized;
+  resized.SetSizeAt(picture.width(), picture.height(), to);
+  const std::uint32_t key = picture.Row(picture.pixelHeight() - 1)[0];
+  const auto columns = taps(picture.pixelWidth(), resized.pixelWidth());
+  const auto rows = taps(picture.pixelHeight(), resized.pixelHeight());
+  for (int y = 0; y < resized.pixelHeight(); ++y) {
+    const Tap& row = rows[static_cast<std::size_t>(y)];
+    const std::uint32_t* upper = picture.Row(row.first);
+    const std::uint32_t* lower = picture.Row(row.second);
+    std::uint32_t* out = resized.Row(y);
+    for (int x = 0; x < resized.pixelWidth(); ++x) {
+      const Tap& column = columns[static_cast<std::size_t>(x)];
+      const std::uint32_t left = 256 - column.weight, up = 256 - row.weight;
+      out[x] = keyedBlend(
+          {upper[column.first], upper[column.second], lower[column.first], lower[column.second]},
+          {left * up, column.weight * up, left * row.weight, column.weight * row.weight}, key);
+    }
+  }
+  picture = std::move(resized);
 }
 
 }  // namespace platform

@@ -1,21 +1,23 @@
 #pragma once
 // A 24-bit picture in memory with the canvas operations the windows draw with. Its
-// coordinates are those of the 800 x 600 plane; a bitmap of scale s holds s x s pixels for
-// each of them, so that a frame composed at the screen's own scale stays sharp.
+// coordinates are those of the 800 x 600 plane; a bitmap of scale s covers each of them with
+// about s x s pixels (exactly where s is whole), so that a frame composed at the screen's own
+// scale stays sharp.
 #include <cstdint>
 #include <vector>
 
 #include "platform/Geometry.h"
+#include "platform/Scale.h"
 
 namespace platform {
 
-// Pixels per point of the plane for the drawing surfaces made from now on: chosen once
-// from the screen, 1 unless a larger screen is filled.
-int DrawingScale();
-void SetDrawingScale(int scale);
-// The whole factor (1 to 4) that composes an 800 x 600 plane at least as large as a screen
-// of this size needs; a frame made at it is fitted to the screen by shrinking, never enlarging.
-int ScaleForScreen(int width, int height);
+// Pixels per point of the plane for the drawing surfaces made from now on: chosen from the
+// screen or the window, 1 unless a larger one is filled; kept between 1 and 4.
+Scale DrawingScale();
+void SetDrawingScale(Scale scale);
+// The scale at which the 800 x 600 plane fills an output of this size, aspect kept (1 to 4):
+// a frame made at it is the output's fitted size, and one for a smaller output is shrunk.
+Scale ScaleForScreen(int width, int height);
 
 class Bitmap;
 
@@ -25,6 +27,12 @@ void SmoothScale(const Bitmap& source, std::uint32_t* target, int width, int hei
 // As SmoothScale, but writes only the pixels of `part` of that block.
 void SmoothScalePart(const Bitmap& source, std::uint32_t* target, int width, int height, int pitch,
                      Rect part);
+
+// The picture at the given scale: the pixels its points cover there, smoothly resized, so
+// that drawing it is a plain copy. Pixels of its transparent key (the bottom-left pixel's
+// colour) are kept as they are and blended into none of the others, so that its outline
+// stays clean when it is drawn transparently.
+void Rescale(Bitmap& picture, Scale to);
 
 class Bitmap {
  public:
@@ -40,16 +48,18 @@ class Bitmap {
   // The pixels across and down of a picture of width x height points at the drawing scale.
   static Rect PixelArea(int width, int height);
 
-  int width() const { return pixelWidth_ / scale_; }
-  int height() const { return pixelHeight_ / scale_; }
-  int scale() const { return scale_; }
+  int width() const { return width_; }
+  int height() const { return height_; }
+  Scale scale() const { return scale_; }
   int pixelWidth() const { return pixelWidth_; }
   int pixelHeight() const { return pixelHeight_; }
   bool empty() const { return width() == 0 || height() == 0; }
   // Keeps no pixels: the new area is filled with the given colour. Takes the drawing scale.
   // A view of that size stays a view; of another, it takes pixels of its own.
   void SetSize(int width, int height, Color fill = colors::Black);
-  // A picture of so many pixels, made for the given scale.
+  // As SetSize, at the given scale.
+  void SetSizeAt(int width, int height, Scale scale, Color fill = colors::Black);
+  // A picture of so many pixels, made for the given whole scale.
   void SetPixelSize(int pixelWidth, int pixelHeight, int scale);
   // Draws into pixels kept elsewhere (a window's), rows `pitch` pixels apart, as a picture of
   // width x height points at the drawing scale; they are neither copied nor freed, and must
@@ -72,7 +82,9 @@ class Bitmap {
   // Fills a block given in pixels, for marks finer than a point of the plane.
   void FillPixels(Rect pixelArea, Color c);
 
-  // The operations below take the plane's coordinates; a source of another scale is scaled.
+  // The operations below take the plane's coordinates. A source whose pixels differ from
+  // those of the part it covers (another scale, or a pixel more or less where the scale is
+  // a fraction) is scaled to them: smoothly where it is of another scale and drawn whole.
   // Copies source unscaled with its top left at (x, y).
   void Draw(int x, int y, const Bitmap& source);
   // As Draw, but source pixels of the key colour are left out.
@@ -102,18 +114,19 @@ class Bitmap {
   // Rectangles in pixels from here on.
   void blit(int x, int y, const Bitmap& source, Rect from, const std::uint32_t* key);
   void stretch(Rect to, const Bitmap& source, Rect from, const std::uint32_t* key);
-  Rect pixels(Rect area) const {
-    return {area.x * scale_, area.y * scale_, area.w * scale_, area.h * scale_};
-  }
+  void smoothStretch(Rect to, const Bitmap& source, Rect from);
+  Rect pixels(Rect area) const { return scale_.Pixels(area); }
   std::uint32_t pixelAt(int x, int y) const;
   const std::uint32_t* first() const { return view_ != nullptr ? view_ : pixels_.data(); }
   std::uint32_t* first() { return view_ != nullptr ? view_ : pixels_.data(); }
   void own(int pixelWidth, int pixelHeight, std::uint32_t fill);
   void drawPart(int x, int y, const Bitmap& source, Rect from, const std::uint32_t* key);
 
+  int width_ = 0;
+  int height_ = 0;
   int pixelWidth_ = 0;
   int pixelHeight_ = 0;
-  int scale_ = 1;
+  Scale scale_;
   bool clipped_ = false;
   Rect clip_;                      // in pixels, while clipped_
   int pitch_ = 0;                  // pixels from one row to the next

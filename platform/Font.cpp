@@ -173,18 +173,18 @@ int TextWidth(const FontSpec& font, std::string_view text) {
   return width;
 }
 
-TextImage RenderText(const FontSpec& font, std::string_view text, int scale) {
+TextImage RenderText(const FontSpec& font, std::string_view text, Scale scale) {
   TextImage image;
   FontSpec scaled = font;
-  scaled.height = font.height * scale;
+  scaled.height = scale.Rounded(font.height);
   const auto runs = splitRuns(scaled, text);
   if (runs.empty()) return image;
   const int ascent = TTF_FontAscent(openFont(scaled));
   for (const Run& run : runs) image.pixelWidth += runWidth(run);
   image.pixelHeight = LineHeight(scaled);
   image.scale = scale;
-  image.width = (image.pixelWidth + scale - 1) / scale;
-  image.height = (image.pixelHeight + scale - 1) / scale;
+  image.width = scale.PointsCovering(image.pixelWidth);
+  image.height = scale.PointsCovering(image.pixelHeight);
   image.coverage.assign(static_cast<std::size_t>(image.pixelWidth) * image.pixelHeight, 0);
   int left = 0;
   for (const Run& run : runs) {
@@ -211,9 +211,10 @@ TextImage RenderText(const FontSpec& font, std::string_view text, int scale) {
   return image;
 }
 
-InkRows LetterRows(const FontSpec& font, int scale) {
-  static std::map<std::tuple<std::string, std::string, int, bool, int>, InkRows> known;
-  const auto key = std::make_tuple(pinnedFile(), font.family, font.height, font.bold, scale);
+InkRows LetterRows(const FontSpec& font, Scale scale) {
+  static std::map<std::tuple<std::string, std::string, int, bool, int, int>, InkRows> known;
+  const auto key =
+      std::make_tuple(pinnedFile(), font.family, font.height, font.bold, scale.num(), scale.den());
   if (const auto found = known.find(key); found != known.end()) return found->second;
   // The tallest capitals and the deepest descenders of the letters a label shows.
   const TextImage sample = RenderText(font, "HQbdfghjklpqy/()[]0123456789", scale);
@@ -230,15 +231,13 @@ InkRows LetterRows(const FontSpec& font, int scale) {
 }
 
 void DrawTextImage(Bitmap& target, Point at, const TextImage& text, Color color, Rect clip) {
-  const int s = target.scale();
-  DrawTextImageAt(target, {at.x * s, at.y * s}, text, color, clip);
+  const Scale s = target.scale();
+  DrawTextImageAt(target, {s.Edge(at.x), s.Edge(at.y)}, text, color, clip);
 }
 
 void DrawTextImageAt(Bitmap& target, Point at, const TextImage& text, Color color, Rect clip) {
   // In the target's pixels from here on.
-  const int s = target.scale();
-  clip = {clip.x * s, clip.y * s, clip.w * s, clip.h * s};
-  clip = Intersection(clip, target.ClipPixels());
+  clip = Intersection(target.scale().Pixels(clip), target.ClipPixels());
   const int left = std::max(at.x, clip.x);
   const int right = std::min(at.x + text.pixelWidth, clip.right());
   const int top = std::max(at.y, clip.y);

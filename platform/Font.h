@@ -21,15 +21,15 @@ struct FontSpec {
 struct TextImage {
   int width = 0;  // in points of the plane
   int height = 0;
-  int scale = 1;
+  Scale scale;
   int pixelWidth = 0;  // of coverage
   int pixelHeight = 0;
   std::vector<std::uint8_t> coverage;
 };
 
-// Text rendered by the font at scale times its height, for a bitmap of that scale; the
-// plane's measures below are those of scale 1.
-TextImage RenderText(const FontSpec& font, std::string_view text, int scale = 1);
+// Text rendered by the font at scale times its height (to the nearest pixel), for a bitmap of
+// that scale; the plane's measures below are those of scale 1.
+TextImage RenderText(const FontSpec& font, std::string_view text, Scale scale = 1);
 int TextWidth(const FontSpec& font, std::string_view text);
 int LineHeight(const FontSpec& font);
 // The pixel rows, from the top of a line at that scale, that the font's letters and digits
@@ -38,7 +38,7 @@ struct InkRows {
   int top = 0;
   int bottom = 0;  // just below
 };
-InkRows LetterRows(const FontSpec& font, int scale);
+InkRows LetterRows(const FontSpec& font, Scale scale);
 // Blends the text into target in the font's colour, within clip; at and clip in the plane.
 void DrawTextImage(Bitmap& target, Point at, const TextImage& text, Color color, Rect clip);
 // As DrawTextImage, with the text's top left given in the target's pixels.

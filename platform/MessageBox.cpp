@@ -32,12 +32,14 @@ FontSpec titleFont() {
 
 // A red disc with a white cross, the error report's sign, drawn at the frame's pixels.
 void paintErrorSign(Bitmap& frame, Point at) {
-  const int s = frame.scale();
-  const int r = kSignSize / 2 * s;
+  const Rect box = frame.scale().Pixels({at.x, at.y, kSignSize, kSignSize});
+  const int r = box.w / 2;
+  // The cross's half width: a point of the plane, in pixels.
+  const int s = frame.scale().Rounded(1);
   const Rect drawable = frame.ClipPixels();
   for (int dy = -r; dy < r; ++dy)
     for (int dx = -r; dx < r; ++dx) {
-      const int x = at.x * s + r + dx, y = at.y * s + r + dy;
+      const int x = box.x + r + dx, y = box.y + r + dy;
       const int d2 = (2 * dx + 1) * (2 * dx + 1) + (2 * dy + 1) * (2 * dy + 1);
       if (d2 > 4 * r * r || !drawable.contains({x, y})) continue;
       const bool cross = std::abs(dx - dy) <= s || std::abs(dx + dy + 1) <= s;

@@ -13,6 +13,10 @@
 namespace platform {
 
 namespace {
+std::string nameFor(std::string_view name, int scale) {
+  return scale == 1 ? std::string(name) : std::string(name) + "@" + std::to_string(scale) + "x";
+}
+
 bool sameText(std::string_view a, std::string_view b) {
   return std::ranges::equal(a, b, [](char x, char y) {
     return std::tolower(static_cast<unsigned char>(x)) ==
@@ -29,11 +33,16 @@ std::optional<std::span<const std::byte>> lookUp(std::string_view type, std::str
   return std::nullopt;
 }
 
-// The picture for the drawing scale, or the nearest one below it; its scale in `scale`.
+// The picture made for the smallest whole scale not less than the drawing scale, else for the
+// largest there is; its scale in `scale`. Shrinking the larger keeps the finer detail.
 std::span<const std::byte> forScale(std::string_view type, std::string_view name, int& scale) {
-  for (scale = DrawingScale(); scale > 1; --scale)
-    if (const auto found = lookUp(type, std::string(name) + "@" + std::to_string(scale) + "x"))
-      return *found;
+  const Scale drawing = DrawingScale();
+  const int least = (drawing.num() + drawing.den() - 1) / drawing.den();
+  for (scale = least; scale <= 4; ++scale)
+    if (const auto found = lookUp(type, nameFor(name, scale))) return *found;
+  for (scale = least - 1; scale > 1; --scale)
+    if (const auto found = lookUp(type, nameFor(name, scale))) return *found;
+  scale = 1;
   return FindResource(type, name);
 }
 }  // namespace
@@ -50,13 +59,14 @@ std::span<const std::byte> FindResource(std::string_view type, std::string_view 
 void LoadJpegResource(std::string_view name, Bitmap& target) {
   int scale = 1;
   const auto data = forScale("JPEG", name, scale);
-  DecodeJpeg(data, target, scale);
+  DecodeJpeg(data, target, scale, DrawingScale());
 }
 
 void LoadBitmapResource(std::string_view name, Bitmap& target) {
   int scale = 1;
   const auto data = forScale("BITMAP", name, scale);
   DecodeBmp(data, target, scale);
+  Rescale(target, DrawingScale());
 }
 
 void DecodeBmp(std::span<const std::byte> data, Bitmap& target, int scale) {

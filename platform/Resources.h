@@ -22,8 +22,8 @@ std::span<const ResourceEntry> EmbeddedResources();
 bool HasResource(std::string_view type, std::string_view name);
 // Raises "Resource <name> not found" when there is none.
 std::span<const std::byte> FindResource(std::string_view type, std::string_view name);
-// The picture made for the drawing scale where there is one ("Name@2x" beside "Name"), else
-// the largest made for less, which drawing then scales.
+// The picture at the drawing scale, made from the one for the smallest scale not less
+// ("Name@2x" beside "Name"), else from the largest there is.
 void LoadJpegResource(std::string_view name, Bitmap& target);
 void LoadBitmapResource(std::string_view name, Bitmap& target);
 // A BMP file's bytes, a picture made for the given scale; raises a RuntimeError when they

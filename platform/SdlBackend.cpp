@@ -143,11 +143,12 @@ class SdlBackend : public Backend {
       throw runtime::RuntimeError(cannotOpen + "no graphical display is available");
     }
     wakeEvent_ = SDL_RegisterEvents(1);
-    // A desktop window may grow to the whole screen: its frames are composed for the largest
-    // size it can take, and shrunk to the size it has, so that it is sharp when large.
+    // A desktop window's frames are composed at its own size, which it may change (below).
     SDL_Rect usable{0, 0, width, height};
-    if (settings.window && SDL_GetDisplayUsableBounds(0, &usable) == 0)
-      SetDrawingScale(ScaleForScreen(usable.w, usable.h));
+    if (settings.window) {
+      if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, width, height};
+      SetDrawingScale(ScaleForScreen(width, height));
+    }
     // Shown with the first frame, once its size is settled: its picture is made only then.
     window_ = SDL_CreateWindow(
         title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
@@ -288,9 +289,13 @@ class SdlBackend : public Backend {
         away_ = false;
         event.type = EventType::Restore;
         return true;
-      // A new size needs the frame drawn again at the new scale.
-      case SDL_WINDOWEVENT_EXPOSED:
+      // A new size needs the frame drawn again, a desktop window's at its new scale, so that
+      // it is sharp when large.
       case SDL_WINDOWEVENT_SIZE_CHANGED:
+        if (settings_.window) SetDrawingScale(ScaleForScreen(raw.data1, raw.data2));
+        event.type = EventType::Expose;
+        return true;
+      case SDL_WINDOWEVENT_EXPOSED:
         event.type = EventType::Expose;
         return true;
       default:

@@ -11,14 +11,14 @@ struct SurfaceDeleter {
 };
 using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
-// Copies a part of the frame's pixels into a surface of the frame's size, converting to the
-// surface's format.
-bool copyPart(const Bitmap& frame, SDL_Surface* surface, const Rect& part) {
+// Copies a part of the frame's pixels into a surface where the frame's top left lies at
+// `at`, converting to the surface's format.
+bool copyPart(const Bitmap& frame, SDL_Surface* surface, const Rect& part, Point at = {0, 0}) {
   if (part.w <= 0 || part.h <= 0) return true;
   if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
   auto* into = static_cast<std::uint8_t*>(surface->pixels) +
-               static_cast<long>(part.y) * surface->pitch +
-               static_cast<long>(part.x) * surface->format->BytesPerPixel;
+               static_cast<long>(at.y + part.y) * surface->pitch +
+               static_cast<long>(at.x + part.x) * surface->format->BytesPerPixel;
   const int result =
       SDL_ConvertPixels(part.w, part.h, SDL_PIXELFORMAT_RGB888, frame.Row(part.y) + part.x,
                         frame.pixelWidth() * 4, surface->format->format, into, surface->pitch);
@@ -28,12 +28,6 @@ bool copyPart(const Bitmap& frame, SDL_Surface* surface, const Rect& part) {
 
 bool copyFrame(const Bitmap& frame, SDL_Surface* surface) {
   return copyPart(frame, surface, {0, 0, frame.pixelWidth(), frame.pixelHeight()});
-}
-
-// The frame's pixels of a part of the plane.
-Rect pixelsOf(const Bitmap& frame, const Rect& part) {
-  const int s = frame.scale();
-  return {part.x * s, part.y * s, part.w * s, part.h * s};
 }
 
 std::uint32_t* areaPixels(SDL_Surface* target, const Rect& area) {
@@ -98,15 +92,17 @@ Backend::Canvas SdlPresenter::Canvas(SDL_Window* window, int width, int height) 
   // A surface made again (a new size) may come back at the same address.
   const bool renewed = !canvas_.Viewing() || canvas_.Row(0) != pixels || target != canvasTarget_ ||
                        target->pitch != canvasPitch_ || canvas_.pixelWidth() != frame.w ||
-                       canvas_.pixelHeight() != frame.h;
+                       canvas_.pixelHeight() != frame.h || canvas_.scale() != DrawingScale();
   if (renewed) {
     canvasTarget_ = target;
     canvasPitch_ = target->pitch;
-    view_ = view;
-    frameWidth_ = width;
-    frameHeight_ = height;
     fillBorders(target, view.area);
     canvas_.View(pixels, target->pitch / 4, width, height);
+    // Pointer positions go back to the plane through this frame.
+    view_ = view;
+    presentedPixelWidth_ = frame.w;
+    presentedPixelHeight_ = frame.h;
+    frameScale_ = canvas_.scale();
   }
   return {&canvas_, renewed};
 }
@@ -114,8 +110,8 @@ Backend::Canvas SdlPresenter::Canvas(SDL_Window* window, int width, int height) 
 void SdlPresenter::presentCanvas(SDL_Window* window, const std::vector<Rect>& changed) {
   std::vector<SDL_Rect> updated;
   for (const Rect& part : changed) {
-    const Rect pixels =
-        Intersection(pixelsOf(canvas_, part), {0, 0, canvas_.pixelWidth(), canvas_.pixelHeight()});
+    const Rect pixels = Intersection(canvas_.scale().Pixels(part),
+                                     {0, 0, canvas_.pixelWidth(), canvas_.pixelHeight()});
     updated.push_back({view_.area.x + pixels.x, view_.area.y + pixels.y, pixels.w, pixels.h});
   }
   update(window, updated);
@@ -131,7 +127,8 @@ void SdlPresenter::Present(SDL_Window* window, const Bitmap& frame,
   if (target == nullptr) return;
   const bool sameTerms = target == presentedTarget_ && target->w == targetWidth_ &&
                          target->h == targetHeight_ && frame.pixelWidth() == presentedPixelWidth_ &&
-                         frame.pixelHeight() == presentedPixelHeight_;
+                         frame.pixelHeight() == presentedPixelHeight_ &&
+                         frame.scale() == frameScale_;
   if (changed.empty() || !sameTerms || !presentParts(window, target, frame, changed))
     presentWhole(window, target, frame);
 }
@@ -145,10 +142,11 @@ bool SdlPresenter::presentParts(SDL_Window* window, SDL_Surface* target, const B
   if (view_.smooth && SDL_LockSurface(target) != 0) return false;
   std::vector<SDL_Rect> updated;
   for (const Rect& part : changed) {
-    const Rect pixels = pixelsOf(frame, part);
+    const Rect pixels = frame.scale().Pixels(part);
     const Rect out = OutputPart(view_, frame.pixelWidth(), frame.pixelHeight(), pixels);
     if (copied)
-      copyPart(frame, target, Intersection(pixels, {0, 0, view_.area.w, view_.area.h}));
+      copyPart(frame, target, Intersection(pixels, {0, 0, view_.area.w, view_.area.h}),
+               {view_.area.x, view_.area.y});
     else
       SmoothScalePart(frame, areaPixels(target, view_.area), view_.area.w, view_.area.h,
                       target->pitch, out);
@@ -166,8 +164,7 @@ void SdlPresenter::presentWhole(SDL_Window* window, SDL_Surface* target, const B
   presentedPixelWidth_ = frame.pixelWidth();
   presentedPixelHeight_ = frame.pixelHeight();
   // Fitted by its pixels; pointer positions go back to the plane's points.
-  frameWidth_ = frame.width();
-  frameHeight_ = frame.height();
+  frameScale_ = frame.scale();
   view_ = FitPicture(frame.pixelWidth(), frame.pixelHeight(), target->w, target->h);
   if (view_.smooth && target->format->format == SDL_PIXELFORMAT_RGB888 &&
       SDL_LockSurface(target) == 0) {
@@ -175,8 +172,11 @@ void SdlPresenter::presentWhole(SDL_Window* window, SDL_Surface* target, const B
     fillBorders(target, view_.area);
     SmoothScale(frame, areaPixels(target, view_.area), view_.area.w, view_.area.h, target->pitch);
     SDL_UnlockSurface(target);
-  } else if (frame.pixelWidth() == target->w && frame.pixelHeight() == target->h) {
-    copyFrame(frame, target);
+  } else if (view_.area.w == frame.pixelWidth() && view_.area.h == frame.pixelHeight()) {
+    // Composed at the window's own size: copied as it is.
+    fillBorders(target, view_.area);
+    copyPart(frame, target, {0, 0, frame.pixelWidth(), frame.pixelHeight()},
+             {view_.area.x, view_.area.y});
   } else if (const Surface picture = convertedFrame(frame, target)) {
     drawScaled(picture.get(), target);
   }
@@ -202,7 +202,7 @@ void SdlPresenter::Close() {
 }
 
 Point SdlPresenter::ToFrame(Point inWindow) const {
-  return ToPicture(view_, frameWidth_, frameHeight_, inWindow);
+  return ToPlane(view_, presentedPixelWidth_, presentedPixelHeight_, frameScale_, inWindow);
 }
 
 }  // namespace platform

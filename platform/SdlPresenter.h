@@ -43,11 +43,10 @@ class SdlPresenter {
   void update(SDL_Window* window, const std::vector<SDL_Rect>& parts);
 
   Viewport view_{{0, 0, 800, 600}, false};
-  int frameWidth_ = 800;
-  int frameHeight_ = 600;
+  Scale frameScale_;
   // What the last whole frame was fitted to: parts can follow it only on the same terms.
-  int presentedPixelWidth_ = 0;
-  int presentedPixelHeight_ = 0;
+  int presentedPixelWidth_ = 800;
+  int presentedPixelHeight_ = 600;
   SDL_Surface* presentedTarget_ = nullptr;
   int targetWidth_ = 0;
   int targetHeight_ = 0;

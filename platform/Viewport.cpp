@@ -69,4 +69,10 @@ Point ToPicture(const Viewport& view, int pictureWidth, int pictureHeight, Point
           floorDiv((2 * std::int64_t{onOutput.y - area.y} + 1) * pictureHeight, 2 * area.h)};
 }
 
+Point ToPlane(const Viewport& view, int pictureWidth, int pictureHeight, Scale scale,
+              Point onOutput) {
+  const Point pixel = ToPicture(view, pictureWidth, pictureHeight, onOutput);
+  return {scale.PointAt(pixel.x), scale.PointAt(pixel.y)};
+}
+
 }  // namespace platform

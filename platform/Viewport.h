@@ -3,6 +3,7 @@
 // size that fits, aspect kept, centred between black borders; and the way back from a
 // pointer position on the output to the picture's plane.
 #include "platform/Geometry.h"
+#include "platform/Scale.h"
 
 namespace platform {
 
@@ -24,5 +25,10 @@ Rect OutputPart(const Viewport& view, int pictureWidth, int pictureHeight, Rect 
 // A position on the output as a position on the picture; in the borders it falls outside
 // the picture, so that no control there takes it.
 Point ToPicture(const Viewport& view, int pictureWidth, int pictureHeight, Point onOutput);
+
+// A position on the output as a point of the plane, for a picture composed at that scale:
+// the point whose pixels hold the picture pixel there.
+Point ToPlane(const Viewport& view, int pictureWidth, int pictureHeight, Scale scale,
+              Point onOutput);
 
 }  // namespace platform

@@ -19,7 +19,7 @@ int differingPixels(const platform::Bitmap& a, const platform::Bitmap& b) {
 // A game of Pyramid at Novice, on a screen of the given scale.
 class ChangedParts : private AtScale,
                      public GameFixture,
-                     public ::testing::WithParamInterface<int> {
+                     public ::testing::WithParamInterface<platform::Scale> {
  protected:
   ChangedParts() : AtScale(GetParam()) {}
   void SetUp() override {
@@ -195,8 +195,15 @@ TEST_P(ChangedParts, TheBarPresentsItselfOncePerPixelOfGrowth) {
   EXPECT_EQ(game().PieceBar.FilledPixels(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Scales, ChangedParts, ::testing::Values(1, 2),
-                         [](const auto& scale) { return "x" + std::to_string(scale.param); });
+// 9/5 as at 1920 x 1080: points of one pixel more or less than their neighbours.
+INSTANTIATE_TEST_SUITE_P(Scales, ChangedParts,
+                         ::testing::Values(platform::Scale{1}, platform::Scale{2},
+                                           platform::Scale::Of(9, 5)),
+                         [](const auto& scale) {
+                           return "x" + std::to_string(scale.param.num()) +
+                                  (scale.param.whole() ? ""
+                                                       : "_" + std::to_string(scale.param.den()));
+                         });
 
 class QuietGame : public GameFixture {
  protected:

@@ -21,12 +21,12 @@ TEST(GameMedia, MissingMusicIsReportedOnceAndTheGamePlays) {
   ASSERT_EQ(t.backend().messages.size(), 1u);
   EXPECT_EQ(t.backend().messages[0].text,
             "Cannot find the specified file. Make sure the path and filename are correct.");
-  EXPECT_EQ(game.Unit.BackPicture.width(), 800) << "the pictures are there all the same";
-  EXPECT_EQ(game.Unit.TileSheet.width(), 241);
   game.State.LayoutFile = dir.path() + "Layout/Pyramid.slo";
   game.State.Difficulty = 1;
   game.NewLayout();
   game.Show();
+  EXPECT_EQ(game.Unit.BackPicture.width(), 800) << "the pictures are there all the same";
+  EXPECT_EQ(game.Unit.TileSheet.width(), 241);
   t.Click(100, 100);
   game.Hide();
   EXPECT_EQ(t.backend().messages.size(), 1u) << "nothing more is reported";

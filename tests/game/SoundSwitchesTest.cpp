@@ -45,7 +45,8 @@ TEST_F(SoundSwitches, SilenceAtOnceAndOutliveARestart) {
   media->log.clear();
   t.Click(300, 300);
   EXPECT_FALSE(heard(*media, "Click.wav"));
-  EXPECT_EQ(runtime::ReadWholeFile(settingsFile()), "music=off\r\nsound=off\r\ntheme=standard\r\nrules=classic\r\n");
+  EXPECT_EQ(runtime::ReadWholeFile(settingsFile()),
+            "music=off\r\nsound=off\r\ntheme=standard\r\nrules=classic\r\n");
 
   game().Mainmenu1.Click();
   EXPECT_FALSE(media->IsPlaying(Music("Spanish ladies.mid")));
@@ -118,6 +119,7 @@ TEST_F(SoundSwitches, TheThemeIsTickedAndOutlivesARestart) {
   next.app().Start();
   EXPECT_TRUE(restarted.Fgame->Hieroglyphs1.Checked);
   EXPECT_FALSE(restarted.Fgame->Standard1.Checked);
+  restarted.Fgame->Show();
   EXPECT_EQ(restarted.Fgame->Unit.BackPicture.width(), 612) << "the hieroglyphs' background";
   EXPECT_TRUE(next.MessageTexts().empty());
 }

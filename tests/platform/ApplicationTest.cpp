@@ -170,6 +170,31 @@ TEST(Application, APictureForTheShowingFormLivesOnlyWhileItShows) {
   EXPECT_EQ(later.width(), 2);
 }
 
+// A desktop window resized to another scale: the next frame is composed whole at it, with the
+// showing form's pictures made again for it rather than scaled from the old ones.
+TEST(Application, ANewDrawingScaleRecomposesTheFrameWithPicturesMadeForIt) {
+  std::vector<std::string> log;
+  TestApp t;
+  auto& dialog = t.app().Create<LoggingForm>("dialog", log);
+  std::vector<platform::Scale> decodedAt;
+  dialog.DecodeWhileShown(dialog.button.Picture, [&](platform::Bitmap& picture) {
+    decodedAt.push_back(platform::DrawingScale());
+    picture.SetSize(50, 20, platform::colors::White);
+  });
+  t.app().Start();
+  dialog.Show();
+  t.app().PresentIfDirty();
+  const platform::Scale fraction = platform::Scale::Of(9, 5);
+  platform::SetDrawingScale(fraction);
+  dialog.Invalidate();
+  t.app().PresentIfDirty();
+  platform::SetDrawingScale(1);
+  EXPECT_EQ(decodedAt, (std::vector<platform::Scale>{1, fraction}));
+  EXPECT_EQ(t.backend().lastFrame.scale(), fraction);
+  EXPECT_EQ(t.backend().lastFrame.pixelWidth(), 1440);
+  EXPECT_EQ(dialog.button.Picture.scale(), fraction);
+}
+
 // A form with a menu bar and a text box that has the focus.
 class MenuAndBox : public platform::Form {
  public:

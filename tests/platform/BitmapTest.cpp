@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -135,13 +136,111 @@ TEST(Bitmap, ACellOfASheetAtScaleTwoIsCutByThePlanesCoordinates) {
   EXPECT_EQ(Bitmap::Unpack(target.Row(5)[3]), kBlue);
 }
 
-TEST(Bitmap, TheScaleIsTheSmallestWholeFactorThatCoversTheScreen) {
+// A background made for 2 on a frame of 18/5 is enlarged smoothly as it is drawn, and a part
+// of it drawn again alone (a clip) comes out as it did in the whole.
+TEST(Bitmap, APictureOfLessIsEnlargedSmoothlyAndAPartOfItAsInTheWhole) {
+  const platform::Scale scale = platform::Scale::Of(18, 5);
+  Bitmap picture;
+  picture.SetPixelSize(20, 10, 2);
+  for (int y = 0; y < 10; ++y)
+    for (int x = 0; x < 20; ++x)
+      picture.Row(y)[x] = Bitmap::Pack({static_cast<std::uint8_t>(x * 12), 0, 0});
+  Bitmap whole, parts;
+  whole.SetSizeAt(12, 7, scale);
+  parts.SetSizeAt(12, 7, scale);
+  whole.Draw(1, 1, picture);
+  for (const platform::Rect clip : {platform::Rect{0, 0, 5, 7}, {5, 0, 7, 3}, {5, 3, 7, 4}}) {
+    parts.SetClip(clip);
+    parts.Draw(1, 1, picture);
+  }
+  parts.ClearClip();
+  std::set<std::uint32_t> shades;
+  for (int y = 0; y < whole.pixelHeight(); ++y)
+    for (int x = 0; x < whole.pixelWidth(); ++x) {
+      ASSERT_EQ(whole.Row(y)[x], parts.Row(y)[x]) << x << "," << y;
+      shades.insert(whole.Row(y)[x]);
+    }
+  // 20 source shades and black around: blending makes more; repeating pixels would not.
+  EXPECT_GT(shades.size(), 30U);
+}
+
+TEST(Bitmap, TheScaleFillsTheScreenAspectKeptBetweenOneAndFour) {
+  using platform::Scale;
   const struct {
-    int width, height, scale;
-  } cases[] = {{800, 600, 1},   {640, 480, 1},   {1024, 768, 2},  {1920, 1080, 2},
-               {1600, 1200, 2}, {2560, 1440, 3}, {3840, 2160, 4}, {7680, 4320, 4}};
-  for (const auto& c : cases)
-    EXPECT_EQ(platform::ScaleForScreen(c.width, c.height), c.scale) << c.width << "x" << c.height;
+    int width, height;
+    Scale scale;
+  } cases[] = {{800, 600, 1},
+               {640, 480, 1},
+               {1024, 768, Scale::Of(32, 25)},
+               {1920, 1080, Scale::Of(9, 5)},
+               {1920, 1200, 2},
+               {1600, 1200, 2},
+               {2560, 1440, Scale::Of(12, 5)},
+               {3840, 2160, Scale::Of(18, 5)},
+               {7680, 4320, 4}};
+  for (const auto& c : cases) {
+    const Scale got = platform::ScaleForScreen(c.width, c.height);
+    EXPECT_EQ(got, c.scale) << c.width << "x" << c.height << ": " << got.num() << "/" << got.den();
+  }
+}
+
+// At a fraction, a point covers one pixel more or less than its neighbour: side by side parts
+// of the plane must still share each edge, or the background shows through as a seam.
+TEST(Bitmap, AtAFractionalScaleSideBySidePartsTileTheFrameExactly) {
+  constexpr Color kColours[] = {kRed, kGreen, kBlue};
+  for (const platform::Scale scale : {platform::Scale::Of(9, 5), platform::Scale::Of(18, 5)}) {
+    Bitmap frame;
+    frame.SetSizeAt(800, 600, scale, platform::colors::White);
+    EXPECT_EQ(frame.width(), 800);
+    EXPECT_EQ(frame.pixelWidth(), 800 * scale.num() / scale.den());
+    EXPECT_EQ(frame.pixelHeight(), 600 * scale.num() / scale.den());
+    // Columns of odd widths, each in the next colour, and rows across them.
+    int x = 0, column = 0;
+    for (const int width : {1, 2, 3, 7, 13, 37}) {
+      frame.Fill({x, 0, width, 600}, kColours[column++ % 3]);
+      x += width;
+    }
+    frame.Fill({x, 0, 800 - x, 1}, kRed);
+    frame.Fill({x, 1, 800 - x, 599}, kGreen);
+    // Each column runs from the edge of its first point to that of the next column's.
+    x = 0;
+    column = 0;
+    for (const int width : {1, 2, 3, 7, 13, 37}) {
+      for (int px = scale.Edge(x); px < scale.Edge(x + width); ++px)
+        ASSERT_EQ(Bitmap::Unpack(frame.Row(300)[px]), kColours[column % 3]) << px;
+      ++column;
+      x += width;
+    }
+    for (int py = 0; py < frame.pixelHeight(); ++py)
+      for (int px = 0; px < frame.pixelWidth(); ++px)
+        ASSERT_NE(Bitmap::Unpack(frame.Row(py)[px]), platform::colors::White) << px << "," << py;
+    const int firstRow = scale.Edge(1);
+    for (int px = scale.Edge(x); px < frame.pixelWidth(); ++px) {
+      ASSERT_EQ(Bitmap::Unpack(frame.Row(firstRow - 1)[px]), kRed) << px;
+      ASSERT_EQ(Bitmap::Unpack(frame.Row(firstRow)[px]), kGreen) << px;
+      ASSERT_EQ(Bitmap::Unpack(frame.Row(frame.pixelHeight() - 1)[px]), kGreen) << px;
+    }
+  }
+}
+
+// A picture one pixel narrower than the part it lands on (its own size rounds down where the
+// part's does not) still covers the whole part: no seam beside a button or a background.
+TEST(Bitmap, APictureAtAFractionalScaleCoversItsPartWhereverItLands) {
+  for (const platform::Scale scale : {platform::Scale::Of(9, 5), platform::Scale::Of(18, 5)}) {
+    Bitmap picture;
+    picture.SetSizeAt(3, 3, scale, kRed);
+    ASSERT_EQ(picture.pixelWidth(), scale.Edge(3));
+    for (int at = 0; at < 5; ++at) {
+      Bitmap frame;
+      frame.SetSizeAt(10, 10, scale, kBlue);
+      frame.Draw(at, at, picture);
+      const platform::Rect part = scale.Pixels({at, at, 3, 3});
+      for (int py = 0; py < frame.pixelHeight(); ++py)
+        for (int px = 0; px < frame.pixelWidth(); ++px)
+          ASSERT_EQ(Bitmap::Unpack(frame.Row(py)[px]), part.contains({px, py}) ? kRed : kBlue)
+              << scale.num() << "/" << scale.den() << " at " << at << ": " << px << "," << py;
+    }
+  }
 }
 
 // The frame shrunk or stretched to a screen's size: each channel blended on its own, ends

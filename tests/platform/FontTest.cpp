@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
 #include "platform/BasicControls.h"
 #include "platform/Font.h"
@@ -140,12 +141,44 @@ TEST(Font, TextAtScaleTwoIsRenderedAtTwiceTheHeight) {
   EXPECT_TRUE(finerThanDoubled);
 }
 
+// At any scale text comes from the font at that multiple of its height, rounded, keeps about
+// the plane's measures of scale 1, and lands with its top left on the pixel edge of its point.
+TEST(Font, TextAtAFractionalScaleIsRenderedAtItsOwnSizeAndPlacedOnThePointsEdge) {
+  TestApp pinned;
+  using platform::Scale;
+  const platform::FontSpec font;
+  const platform::TextImage one = platform::RenderText(font, "East Spring");
+  for (const Scale scale : {Scale{2}, Scale::Of(9, 5), Scale::Of(18, 5)}) {
+    const std::string label = std::to_string(scale.num()) + "/" + std::to_string(scale.den());
+    const platform::TextImage text = platform::RenderText(font, "East Spring", scale);
+    EXPECT_EQ(text.scale, scale) << label;
+    // A line's height grows a little less than the font's.
+    EXPECT_NEAR(text.pixelHeight, one.pixelHeight * scale.value(), 3) << label;
+    EXPECT_NEAR(text.width, one.width, 2) << label;
+    EXPECT_NEAR(text.height, one.height, 1) << label;
+    platform::Bitmap frame;
+    frame.SetSizeAt(120, 30, scale);
+    platform::DrawTextImage(frame, {7, 3}, text, platform::colors::White, {0, 0, 120, 30});
+    const int left = scale.Edge(7), top = scale.Edge(3);
+    for (int y = 0; y < frame.pixelHeight(); ++y)
+      for (int x = 0; x < frame.pixelWidth(); ++x) {
+        const bool inText =
+            x >= left && y >= top && x - left < text.pixelWidth && y - top < text.pixelHeight;
+        const int cover =
+            inText ? text.coverage[static_cast<std::size_t>(y - top) * text.pixelWidth + x - left]
+                   : 0;
+        ASSERT_EQ(platform::Bitmap::Unpack(frame.Row(y)[x]).r, cover)
+            << label << " at " << x << "," << y;
+      }
+  }
+}
+
 // The tile count and the score sit in boxes 13 points high, lower than the font's line: the
 // letters must keep every row of ink they have in a box of their full height.
 TEST(LabelText, OneLineInALowBoxKeepsItsLettersWhole) {
   TestApp pinned;
   // The brightness of all the text's pixels, white on black.
-  const auto ink = [](int height, int scale) {
+  const auto ink = [](int height, platform::Scale scale) {
     platform::SetDrawingScale(scale);
     platform::Label label(nullptr, {0, 0, 200, height}, "Tiles 144 / 144 Scores: 9 gjy");
     label.Transparent = false;
@@ -157,10 +190,11 @@ TEST(LabelText, OneLineInALowBoxKeepsItsLettersWhole) {
         sum += platform::Bitmap::Unpack(frame.Row(y)[x]).r;
     return sum;
   };
-  for (const int scale : {1, 2, 4}) {
+  using platform::Scale;
+  for (const Scale scale : {Scale{1}, Scale{2}, Scale{4}, Scale::Of(9, 5), Scale::Of(18, 5)}) {
     const long whole = ink(40, scale);
     ASSERT_GT(whole, 0);
-    EXPECT_EQ(ink(13, scale), whole) << "at scale " << scale;
+    EXPECT_EQ(ink(13, scale), whole) << "at scale " << scale.num() << "/" << scale.den();
   }
   platform::SetDrawingScale(1);
 }

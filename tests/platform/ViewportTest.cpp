@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -56,6 +57,45 @@ TEST(Viewport, PointerPositionsMapBackToThePictureAndBordersStayOutside) {
   for (const auto& c : cases)
     EXPECT_EQ(ToPicture(c.view, 800, 600, c.onOutput), c.expected)
         << c.onOutput.x << "," << c.onOutput.y << " on " << c.view.area.w << "x" << c.view.area.h;
+}
+
+// A frame composed at the screen's own scale is exactly the fitted area: copied, not scaled,
+// and every window pixel goes back to the point whose pixels it shows.
+TEST(Viewport, AFrameAtTheOutputsOwnScaleIsCopiedAndItsPixelsGoBackToTheirPoints) {
+  using platform::Scale;
+  const struct {
+    int width, height;
+    Scale scale;
+  } cases[] = {{1920, 1080, Scale::Of(9, 5)},
+               {3840, 2160, Scale::Of(18, 5)},
+               {1366, 768, Scale::Of(32, 25)},
+               {1600, 1200, 2}};
+  for (const auto& c : cases) {
+    const int frameWidth = c.scale.Edge(800), frameHeight = c.scale.Edge(600);
+    const Viewport view = FitPicture(frameWidth, frameHeight, c.width, c.height);
+    ASSERT_FALSE(view.smooth) << c.width << "x" << c.height;
+    ASSERT_EQ(view.area.w, frameWidth);
+    ASSERT_EQ(view.area.h, frameHeight);
+    for (int x = view.area.x - 1; x <= view.area.right(); ++x) {
+      const Point point = platform::ToPlane(view, frameWidth, frameHeight, c.scale, {x, 0});
+      const int pixel = x - view.area.x;
+      if (pixel < 0 || pixel >= frameWidth) {
+        EXPECT_TRUE(point.x < 0 || point.x >= 800) << x;
+        continue;
+      }
+      ASSERT_LE(c.scale.Edge(point.x), pixel) << c.width << "x" << c.height << " at " << x;
+      ASSERT_LT(pixel, c.scale.Edge(point.x + 1)) << c.width << "x" << c.height << " at " << x;
+    }
+    // Where the end-to-end tests click on the screens they run at: the centre of a point, by
+    // the real scale. (Below 9/5 a point may be one pixel wide and its centre on the next.)
+    const double s = std::min(c.width / 800.0, c.height / 600.0);
+    for (int p = 0; s >= 1.8 && p < 600; ++p) {
+      const Point click{static_cast<int>((c.width - 800 * s) / 2 + (p + 0.5) * s),
+                        static_cast<int>((c.height - 600 * s) / 2 + (p + 0.5) * s)};
+      ASSERT_EQ(platform::ToPlane(view, frameWidth, frameHeight, c.scale, click), (Point{p, p}))
+          << c.width << "x" << c.height;
+    }
+  }
 }
 
 // Every pixel of the picture shown on the output is reached by the pointer at its centre.

@@ -9,7 +9,7 @@
 // The program started on a large screen: frames composed at that many pixels a point. A
 // fixture takes it as a base before the program starts.
 struct AtScale {
-  explicit AtScale(int scale) { platform::SetDrawingScale(scale); }
+  explicit AtScale(platform::Scale scale) { platform::SetDrawingScale(scale); }
   ~AtScale() { platform::SetDrawingScale(1); }
   AtScale(const AtScale&) = delete;
   AtScale& operator=(const AtScale&) = delete;
