@@ -315,24 +315,29 @@ void Application::PresentIfDirty() {
       top != nullptr && top->Menu() != nullptr && top->Menu()->BarChanged())
     MarkDirty({0, 0, Form::kWidth, MenuBar::kHeight});
   if ((!dirty_ && damage_.empty()) || (destroyed_ && boxes_.empty())) return;
+  const Backend::Canvas canvas = backend_->WindowCanvas(Form::kWidth, Form::kHeight);
+  // Composed in the window itself where it can be: then no copy of the frame is kept here.
+  if (canvas.frame != nullptr) presented_ = Bitmap();
+  Bitmap& frame = canvas.frame != nullptr ? *canvas.frame : presented_;
   std::vector<Rect> changed;
-  if (dirty_ || presented_.empty() || presented_.scale() != DrawingScale()) {
+  if (dirty_ || canvas.renewed || frame.empty() || frame.scale() != DrawingScale()) {
     // Pictures made for another scale would be drawn scaled each time: made again instead.
-    if (!presented_.empty() && presented_.scale() != DrawingScale())
+    if (composedAt_ && *composedAt_ != DrawingScale())
       for (Form* form : zOrder_) Guard([form] { form->decodeShownPictures(); });
-    compose(presented_);
+    composedAt_ = DrawingScale();
+    compose(frame);
   } else {
     changed.swap(damage_);
     for (const Rect& part : changed) {
-      presented_.SetClip(part);
-      compose(presented_);
+      frame.SetClip(part);
+      compose(frame);
     }
-    presented_.ClearClip();
+    frame.ClearClip();
   }
   dirty_ = false;
   damage_.clear();
   // The desktop knows the window by the program's title; the forms' captions stay inside.
-  backend_->Present(presented_, title_, changed);
+  backend_->Present(frame, title_, changed);
 }
 
 void Application::showForm(Form& form) {

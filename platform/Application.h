@@ -143,8 +143,11 @@ class Application {
   // the command it chose put the focus on a text box.
   bool menuKeyText_ = false;
   int exitCode_ = 0;
-  // Composed again in place, only where something changed: no allocation per event.
+  // Composed again in place, only where something changed: no allocation per event. Empty
+  // while frames are composed in the window's canvas.
   Bitmap presented_;
+  // The scale of the last frame composed whole, in the window's canvas or here.
+  std::optional<Scale> composedAt_;
 };
 
 }  // namespace platform

@@ -25,8 +25,21 @@ class Backend {
   virtual bool WaitEvent(Event& event, int timeoutMs) = 0;
   // May be called from any thread: ends a WaitEvent early.
   virtual void Wake() = 0;
+  // Where the window shows a frame of width x height points pixel for pixel, packed as a
+  // bitmap is: the window's own pixels viewed as that frame, so that a frame composed there
+  // needs no copy. `renewed` when they are not those of the last frame (the window changed):
+  // the whole frame is composed again. Elsewhere no frame, and frames are composed apart.
+  struct Canvas {
+    Bitmap* frame = nullptr;
+    bool renewed = false;
+  };
+  virtual Canvas WindowCanvas(int width, int height) {
+    (void)width;
+    (void)height;
+    return {};
+  }
   // changed: the parts of the plane drawn anew since the last frame; empty when the whole
-  // frame is new.
+  // frame is new. The frame may be the window's canvas.
   virtual void Present(const Bitmap& frame, const std::string& caption,
                        const std::vector<Rect>& changed) = 0;
   // A message box opened over the window, and the last open one closed again.

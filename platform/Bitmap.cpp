@@ -33,28 +33,73 @@ Bitmap::Bitmap(int width, int height, Color fill) {
   SetSize(width, height, fill);
 }
 
+Bitmap::Bitmap(const Bitmap& other) {
+  *this = other;
+}
+
+Bitmap& Bitmap::operator=(const Bitmap& other) {
+  if (this == &other) return *this;
+  scale_ = other.scale_;
+  own(other.pixelWidth_, other.pixelHeight_, 0);
+  width_ = other.width_;
+  height_ = other.height_;
+  for (int y = 0; y < pixelHeight_; ++y)
+    std::copy(other.Row(y), other.Row(y) + pixelWidth_, Row(y));
+  clipped_ = other.clipped_;
+  clip_ = other.clip_;
+  return *this;
+}
+
+Rect Bitmap::PixelArea(int width, int height) {
+  return {0, 0, drawingScale.Edge(std::max(0, width)), drawingScale.Edge(std::max(0, height))};
+}
+
 void Bitmap::SetSize(int width, int height, Color fill) {
   SetSizeAt(width, height, drawingScale, fill);
 }
 
 void Bitmap::SetSizeAt(int width, int height, Scale scale, Color fill) {
+  const int pixelWidth = scale.Edge(std::max(0, width)),
+            pixelHeight = scale.Edge(std::max(0, height));
+  const bool sameView = view_ != nullptr && scale_ == scale && pixelWidth == pixelWidth_ &&
+                        pixelHeight == pixelHeight_;
   scale_ = scale;
   width_ = std::max(0, width);
   height_ = std::max(0, height);
-  pixelWidth_ = scale_.Edge(width_);
-  pixelHeight_ = scale_.Edge(height_);
-  pixels_.assign(static_cast<std::size_t>(pixelWidth_) * pixelHeight_, Pack(fill));
   clipped_ = false;
+  if (sameView)
+    FillPixels({0, 0, pixelWidth, pixelHeight}, fill);
+  else
+    own(pixelWidth, pixelHeight, Pack(fill));
 }
 
 void Bitmap::SetPixelSize(int pixelWidth, int pixelHeight, int scale) {
   scale_ = std::max(1, scale);
-  pixelWidth_ = std::max(0, pixelWidth);
-  pixelHeight_ = std::max(0, pixelHeight);
+  own(pixelWidth, pixelHeight, 0);
   width_ = pixelWidth_ / scale_.num();
   height_ = pixelHeight_ / scale_.num();
-  pixels_.assign(static_cast<std::size_t>(pixelWidth_) * pixelHeight_, 0);
   clipped_ = false;
+}
+
+void Bitmap::View(std::uint32_t* pixels, int pitch, int width, int height) {
+  const Rect area = PixelArea(width, height);
+  scale_ = drawingScale;
+  width_ = std::max(0, width);
+  height_ = std::max(0, height);
+  pixelWidth_ = area.w;
+  pixelHeight_ = area.h;
+  pitch_ = pitch;
+  view_ = pixels;
+  pixels_ = {};
+  clipped_ = false;
+}
+
+void Bitmap::own(int pixelWidth, int pixelHeight, std::uint32_t fill) {
+  pixelWidth_ = std::max(0, pixelWidth);
+  pixelHeight_ = std::max(0, pixelHeight);
+  pitch_ = pixelWidth_;
+  view_ = nullptr;
+  pixels_.assign(static_cast<std::size_t>(pixelWidth_) * pixelHeight_, fill);
 }
 
 void Bitmap::SetClip(Rect area) {

@@ -39,6 +39,14 @@ class Bitmap {
   Bitmap() = default;
   // At the drawing scale.
   Bitmap(int width, int height, Color fill = colors::Black);
+  // A copy owns its pixels, also the copy of a view.
+  Bitmap(const Bitmap& other);
+  Bitmap& operator=(const Bitmap& other);
+  Bitmap(Bitmap&&) = default;
+  Bitmap& operator=(Bitmap&&) = default;
+
+  // The pixels across and down of a picture of width x height points at the drawing scale.
+  static Rect PixelArea(int width, int height);
 
   int width() const { return width_; }
   int height() const { return height_; }
@@ -47,11 +55,17 @@ class Bitmap {
   int pixelHeight() const { return pixelHeight_; }
   bool empty() const { return width() == 0 || height() == 0; }
   // Keeps no pixels: the new area is filled with the given colour. Takes the drawing scale.
+  // A view of that size stays a view; of another, it takes pixels of its own.
   void SetSize(int width, int height, Color fill = colors::Black);
   // As SetSize, at the given scale.
   void SetSizeAt(int width, int height, Scale scale, Color fill = colors::Black);
   // A picture of so many pixels, made for the given whole scale.
   void SetPixelSize(int pixelWidth, int pixelHeight, int scale);
+  // Draws into pixels kept elsewhere (a window's), rows `pitch` pixels apart, as a picture of
+  // width x height points at the drawing scale; they are neither copied nor freed, and must
+  // outlive the view or a SetSize that ends it.
+  void View(std::uint32_t* pixels, int pitch, int width, int height);
+  bool Viewing() const { return view_ != nullptr; }
 
   // Drawing reaches only this part of the plane until the clip is cleared, so that a part of
   // a frame can be composed again in place; SetSize and SetPixelSize clear it.
@@ -85,10 +99,8 @@ class Bitmap {
   void CopyRect(Rect to, const Bitmap& source, Rect from);
 
   // Rows of pixels, as many as pixelHeight, each pixelWidth long.
-  const std::uint32_t* Row(int y) const {
-    return pixels_.data() + static_cast<long>(y) * pixelWidth_;
-  }
-  std::uint32_t* Row(int y) { return pixels_.data() + static_cast<long>(y) * pixelWidth_; }
+  const std::uint32_t* Row(int y) const { return first() + static_cast<long>(y) * pitch_; }
+  std::uint32_t* Row(int y) { return first() + static_cast<long>(y) * pitch_; }
 
   static constexpr std::uint32_t Pack(Color c) {
     return (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b;
@@ -105,6 +117,9 @@ class Bitmap {
   void smoothStretch(Rect to, const Bitmap& source, Rect from);
   Rect pixels(Rect area) const { return scale_.Pixels(area); }
   std::uint32_t pixelAt(int x, int y) const;
+  const std::uint32_t* first() const { return view_ != nullptr ? view_ : pixels_.data(); }
+  std::uint32_t* first() { return view_ != nullptr ? view_ : pixels_.data(); }
+  void own(int pixelWidth, int pixelHeight, std::uint32_t fill);
   void drawPart(int x, int y, const Bitmap& source, Rect from, const std::uint32_t* key);
 
   int width_ = 0;
@@ -113,7 +128,9 @@ class Bitmap {
   int pixelHeight_ = 0;
   Scale scale_;
   bool clipped_ = false;
-  Rect clip_;  // in pixels, while clipped_
+  Rect clip_;                      // in pixels, while clipped_
+  int pitch_ = 0;                  // pixels from one row to the next
+  std::uint32_t* view_ = nullptr;  // pixels kept elsewhere; else pixels_
   std::vector<std::uint32_t> pixels_;
 };
 

@@ -193,6 +193,10 @@ class SdlBackend : public Backend {
     SDL_PushEvent(&wake);
   }
 
+  Canvas WindowCanvas(int width, int height) override {
+    return presenter_.Canvas(window_, width, height);
+  }
+
   void Present(const Bitmap& frame, const std::string& caption,
                const std::vector<Rect>& changed) override {
     if (caption != caption_) {
@@ -308,6 +312,7 @@ class SdlBackend : public Backend {
   }
 
   void shutDown() {
+    presenter_.Close();
     x11Wait_.reset();
     if (window_ != nullptr) SDL_DestroyWindow(window_);
     window_ = nullptr;

@@ -62,9 +62,68 @@ void SdlPresenter::AvoidOpenGl() {
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 }
 
+SDL_Surface* SdlPresenter::surface(SDL_Window* window) {
+  if (!framebuffer_) framebuffer_ = std::make_unique<X11Framebuffer>(window);
+  if (framebuffer_->Usable())
+    if (SDL_Surface* own = framebuffer_->Surface()) return own;
+  return SDL_GetWindowSurface(window);
+}
+
+void SdlPresenter::update(SDL_Window* window, const std::vector<SDL_Rect>& parts) {
+  if (framebuffer_ && framebuffer_->Usable())
+    framebuffer_->Update(parts);
+  else if (parts.empty())
+    SDL_UpdateWindowSurface(window);
+  else
+    SDL_UpdateWindowSurfaceRects(window, parts.data(), static_cast<int>(parts.size()));
+}
+
+Backend::Canvas SdlPresenter::Canvas(SDL_Window* window, int width, int height) {
+  SDL_Surface* target = surface(window);
+  const Rect frame = Bitmap::PixelArea(width, height);
+  const Viewport view =
+      target != nullptr ? FitPicture(frame.w, frame.h, target->w, target->h) : Viewport{};
+  if (target == nullptr || target->format->format != SDL_PIXELFORMAT_RGB888 ||
+      SDL_MUSTLOCK(target) || view.smooth || view.area.w != frame.w || view.area.h != frame.h) {
+    canvas_ = Bitmap();
+    return {};
+  }
+  std::uint32_t* pixels = areaPixels(target, view.area);
+  // A surface made again (a new size) may come back at the same address.
+  const bool renewed = !canvas_.Viewing() || canvas_.Row(0) != pixels || target != canvasTarget_ ||
+                       target->pitch != canvasPitch_ || canvas_.pixelWidth() != frame.w ||
+                       canvas_.pixelHeight() != frame.h || canvas_.scale() != DrawingScale();
+  if (renewed) {
+    canvasTarget_ = target;
+    canvasPitch_ = target->pitch;
+    fillBorders(target, view.area);
+    canvas_.View(pixels, target->pitch / 4, width, height);
+    // Pointer positions go back to the plane through this frame.
+    view_ = view;
+    presentedPixelWidth_ = frame.w;
+    presentedPixelHeight_ = frame.h;
+    frameScale_ = canvas_.scale();
+  }
+  return {&canvas_, renewed};
+}
+
+void SdlPresenter::presentCanvas(SDL_Window* window, const std::vector<Rect>& changed) {
+  std::vector<SDL_Rect> updated;
+  for (const Rect& part : changed) {
+    const Rect pixels = Intersection(canvas_.scale().Pixels(part),
+                                     {0, 0, canvas_.pixelWidth(), canvas_.pixelHeight()});
+    updated.push_back({view_.area.x + pixels.x, view_.area.y + pixels.y, pixels.w, pixels.h});
+  }
+  update(window, updated);
+}
+
 void SdlPresenter::Present(SDL_Window* window, const Bitmap& frame,
                            const std::vector<Rect>& changed) {
-  SDL_Surface* target = SDL_GetWindowSurface(window);
+  if (&frame == &canvas_) {
+    presentCanvas(window, changed);
+    return;
+  }
+  SDL_Surface* target = surface(window);
   if (target == nullptr) return;
   const bool sameTerms = target == presentedTarget_ && target->w == targetWidth_ &&
                          target->h == targetHeight_ && frame.pixelWidth() == presentedPixelWidth_ &&
@@ -94,7 +153,7 @@ bool SdlPresenter::presentParts(SDL_Window* window, SDL_Surface* target, const B
     updated.push_back({view_.area.x + out.x, view_.area.y + out.y, out.w, out.h});
   }
   if (view_.smooth) SDL_UnlockSurface(target);
-  SDL_UpdateWindowSurfaceRects(window, updated.data(), static_cast<int>(updated.size()));
+  update(window, updated);
   return true;
 }
 
@@ -121,7 +180,7 @@ void SdlPresenter::presentWhole(SDL_Window* window, SDL_Surface* target, const B
   } else if (const Surface picture = convertedFrame(frame, target)) {
     drawScaled(picture.get(), target);
   }
-  SDL_UpdateWindowSurface(window);
+  update(window, {});
 }
 
 void SdlPresenter::drawScaled(SDL_Surface* picture, SDL_Surface* target) {
@@ -135,6 +194,11 @@ void SdlPresenter::drawScaled(SDL_Surface* picture, SDL_Surface* target) {
   // The linear stretch needs both sides in one format, which the picture was given.
   if (SDL_SoftStretchLinear(picture, nullptr, target, &area) != 0)
     SDL_BlitScaled(picture, nullptr, target, &area);
+}
+
+void SdlPresenter::Close() {
+  canvas_ = Bitmap();
+  framebuffer_.reset();
 }
 
 Point SdlPresenter::ToFrame(Point inWindow) const {

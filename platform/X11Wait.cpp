@@ -23,8 +23,9 @@ X11Wait::~X11Wait() {
 }
 
 bool X11Wait::Pending() {
-  // One read at most: events that came with a reply are queued already.
-  return XEventsQueued(display_, QueuedAfterReading) > 0;
+  // One read at most: events that came with a reply are queued already. The requests made
+  // since the last look (a frame's parts) are sent first.
+  return XEventsQueued(display_, QueuedAfterFlush) > 0;
 }
 
 bool X11Wait::Sleep(int timeoutMs) {

@@ -17,7 +17,8 @@ class X11Wait {
   X11Wait& operator=(const X11Wait&) = delete;
 
   bool Usable() const { return display_ != nullptr && wake_ >= 0; }
-  // Whether the connection holds events that SDL has not taken yet, read or not.
+  // Whether the connection holds events that SDL has not taken yet, read or not; first sends
+  // what is waiting to be sent.
   bool Pending();
   // Until the connection has something to read, Wake is called, or timeoutMs have passed
   // (none when negative); call only when nothing is pending. True unless it ended by the

@@ -8,7 +8,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libfluidsynth-dev libjpeg62-turbo-dev libfontconfig-dev
   timgm6mb-soundfont fonts-dejavu-core fonts-droid-fallback
   libgtest-dev libbenchmark-dev
-  xvfb xdotool imagemagick x11-utils x11-xkb-utils python3 libx11-dev
+  xvfb xdotool imagemagick x11-utils x11-xkb-utils python3 libx11-dev libxext-dev
   dpkg-dev file appstream
 )
 if [ "${1:-}" = "--tools" ]; then

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <set>
 #include <utility>
+#include <vector>
 
 #include "platform/Bitmap.h"
 
@@ -309,6 +311,30 @@ TEST(Bitmap, DrawingStaysWithinTheClip) {
     }
   }
   platform::SetDrawingScale(1);
+}
+
+// A view draws into pixels kept elsewhere, row by row at their pitch; a copy of it owns its
+// pixels, and only a new size lets go of the viewed ones.
+TEST(Bitmap, AViewDrawsInPlaceAndItsCopiesOwnTheirPixels) {
+  platform::SetDrawingScale(1);
+  const std::uint32_t b = Bitmap::Pack(kBlue), r = Bitmap::Pack(kRed), g = Bitmap::Pack(kGreen);
+  std::vector<std::uint32_t> pixels(5 * 3, b);
+  Bitmap view;
+  view.View(pixels.data() + 1, 5, 3, 2);
+  view.Fill({0, 0, 3, 2}, kRed);
+  EXPECT_EQ(pixels, (std::vector<std::uint32_t>{b, r, r, r, b, b, r, r, r, b, b, b, b, b, b}));
+
+  Bitmap copy = view;
+  copy.Fill({0, 0, 3, 2}, kGreen);
+  EXPECT_EQ(pixels[1], r);
+  EXPECT_EQ(copy.Pixel(2, 1), kGreen);
+
+  view.SetSize(3, 2, kGreen);
+  EXPECT_TRUE(view.Viewing());
+  EXPECT_EQ(pixels, (std::vector<std::uint32_t>{b, g, g, g, b, b, g, g, g, b, b, b, b, b, b}));
+  view.SetSize(4, 2, kRed);
+  EXPECT_FALSE(view.Viewing());
+  EXPECT_EQ(pixels[6], g);
 }
 
 }  // namespace
